@@ -1,0 +1,45 @@
+#include "engine/app/engine.h"
+
+#include "engine/audio/audio.h"
+#include "engine/bridge/native_messages.h"
+#include "engine/engine_components.h"
+#include "engine/resources/resources.h"
+#include "engine/store/store.h"
+#include "engine/system/system_services.h"
+#include "engine/system/user_data_directory.h"
+#include "engine/web/http_requests.h"
+
+namespace engine {
+
+Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>()) {
+    registerEngineComponents();
+    if (!options.dataRoot.empty()) Resources::setRoot(options.dataRoot);
+    if (options.randomSeed) System::seedRandom(*options.randomSeed);
+    if (!options.languageOverride.empty()) System::setLanguageOverride(options.languageOverride);
+    Store::open(options.storePath.empty() ? userDataDirectory() / "store.sqlite"
+                                          : options.storePath);
+
+    world_->addSystem(World::Phase::BeforeUpdate, [](float) { HttpRequests::poll(); });
+    world_->addSystem(World::Phase::AfterUpdate, [](float seconds) { Audio::advance(seconds); });
+}
+
+Engine::~Engine() {
+    // Objects get their onDestroy while the store is still open.
+    world_.reset();
+    HttpRequests::shutdown();
+    Store::close();
+}
+
+void Engine::frame(float seconds) {
+    for (const NativeMessage& m : NativeMessages::takeAll())
+        world_->deliverMessage(m.objectName, m.method, m.argument);
+    world_->step(seconds);
+}
+
+void Engine::runFor(double seconds) {
+    // Counted in whole steps so that runFor(1) is exactly 60 frames.
+    long long steps = (long long)(seconds / kFixedStep + 0.5);
+    for (long long i = 0; i < steps; ++i) frame(kFixedStep);
+}
+
+}  // namespace engine

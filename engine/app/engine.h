@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/world.h"
+
+namespace engine {
+
+struct EngineOptions {
+    std::filesystem::path dataRoot;    // empty: found next to the executable (see Resources)
+    std::filesystem::path storePath;   // empty: "store.sqlite" in the user's data directory
+    std::optional<uint32_t> randomSeed;  // set for deterministic runs
+    std::string languageOverride;      // e.g. "zh-Hant"; empty: the system's language
+};
+
+// Owns the world and plugs the engine's services into its frame: web requests are polled and
+// pointer input is dispatched before the updates; tweens and audio advance after them;
+// messages from the native side are delivered between frames. Front ends (the window, the
+// headless driver) call frame() once per frame.
+class Engine {
+public:
+    // The headless step, and the longest step the window front end lets a slow frame take.
+    static constexpr float kFixedStep = 1.0f / 60;
+
+    explicit Engine(const EngineOptions& options = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    World& world() { return *world_; }
+
+    // One frame of `seconds` of game time.
+    void frame(float seconds);
+    // Fixed steps of kFixedStep until `seconds` of game time have passed.
+    void runFor(double seconds);
+
+private:
+    std::unique_ptr<World> world_;
+};
+
+}  // namespace engine

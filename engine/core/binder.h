@@ -1,0 +1,79 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/field_traits.h"
+#include "engine/core/routine.h"
+#include "engine/core/type_info.h"
+
+namespace engine {
+
+// Binds a component type's fields and operations in one place, its static `bind` function:
+//
+//     static void bind(engine::Binder<Door>& b) {
+//         b.field("openPicture", &Door::openPicture).method("Open", &Door::Open);
+//     }
+template <class C>
+class Binder {
+public:
+    explicit Binder(TypeInfo& info) : info_(info) {}
+
+    template <class F>
+    Binder& field(const char* name, F C::*member) {
+        info_.fields_.push_back(FieldInfo{
+            name, FieldTraits<F>::kind(),
+            [member](Component& c, const nlohmann::json& v, LoadContext& context) {
+                FieldTraits<F>::read(v, static_cast<C&>(c).*member, context);
+            },
+            [member](const Component& from, Component& to, const CopyRemap& remap) {
+                FieldTraits<F>::copy(static_cast<const C&>(from).*member,
+                                     static_cast<C&>(to).*member, remap);
+            }});
+        return *this;
+    }
+
+    Binder& method(const char* name, void (C::*operation)()) {
+        info_.methods_.push_back(
+            MethodInfo{name, [operation](Component& c) { (static_cast<C&>(c).*operation)(); }});
+        return *this;
+    }
+
+    Binder& routine(const char* name, Routine (C::*operation)()) {
+        info_.routines_.push_back(RoutineInfo{
+            name, [operation](Component& c) { return (static_cast<C&>(c).*operation)(); }});
+        return *this;
+    }
+
+    Binder& message(const char* name, void (C::*handler)(const std::string&)) {
+        info_.messages_.push_back(MessageInfo{
+            name, [handler](Component& c, const std::string& argument) {
+                (static_cast<C&>(c).*handler)(argument);
+            }});
+        return *this;
+    }
+
+private:
+    TypeInfo& info_;
+};
+
+// The component types known by name to scene files. Each type is added once, in the explicit
+// registration lists (engine::registerEngineComponents, and the game's own list).
+class Registry {
+public:
+    template <class C>
+    static void add() {
+        TypeInfo& info = C::staticType();
+        if (find(info.name())) return;
+        if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>)
+            info.factory_ = [] { return std::unique_ptr<Component>(new C()); };
+        Binder<C> binder(info);
+        if constexpr (requires { C::bind(binder); }) C::bind(binder);
+        insert(info);
+    }
+    static const TypeInfo* find(std::string_view name);
+
+private:
+    static void insert(TypeInfo& info);
+};
+
+}  // namespace engine

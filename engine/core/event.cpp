@@ -1,0 +1,77 @@
+#include "engine/core/event.h"
+
+#include "engine/core/binder.h"
+#include "engine/log/log.h"
+
+namespace engine {
+
+void Event::invoke() const {
+    // Copies, so a handler that rebinds this event does not disturb the walk.
+    auto bound = bindings;
+    auto listeners = listeners_;
+    for (const EventBinding& b : bound) {
+        Component* target = b.target.get();
+        if (!target) {
+            Log::error("event: the target of \"" + b.operation + "\" is gone");
+            continue;
+        }
+        runStep(target->type().name() + "." + b.operation,
+                [&] { target->callOperation(b.operation); });
+    }
+    for (const auto& listener : listeners) runStep("event listener", listener);
+}
+
+namespace {
+
+std::string bindTarget(GameObject* object, const nlohmann::json& spec, EventBinding& binding) {
+    if (!object) return "an event binding needs a target object";
+    const std::string& operation = binding.operation;
+    if (spec.contains("component")) {
+        std::string error;
+        Component* c = findReferencedComponent(*object, Component::staticType(), spec, error);
+        if (!c) return error;
+        if (!c->type().hasOperation(operation))
+            return "unknown operation \"" + operation + "\" of " + c->type().name();
+        binding.target = c;
+        return {};
+    }
+    for (const auto& c : object->components())
+        if (c->type().hasOperation(operation)) {
+            binding.target = c.get();
+            return {};
+        }
+    return "unknown operation \"" + operation + "\": no component of " + object->path() +
+           " has it";
+}
+
+}  // namespace
+
+void FieldTraits<Event>::read(const nlohmann::json& v, Event& out, LoadContext& context) {
+    if (!v.is_array()) {
+        context.fail("expected a list of {\"target\", \"method\"} bindings");
+        return;
+    }
+    out.bindings.assign(v.size(), EventBinding{});
+    for (size_t i = 0; i < v.size(); ++i) {
+        LoadContext::PathScope scope(context, std::to_string(i));
+        const nlohmann::json& entry = v[i];
+        if (!entry.is_object() || !entry.contains("target") || !entry.contains("method") ||
+            !entry["method"].is_string()) {
+            context.fail("expected {\"target\": path, \"method\": name}");
+            continue;
+        }
+        EventBinding& binding = out.bindings[i];
+        binding.operation = entry["method"].get<std::string>();
+        context.resolveObject(entry["target"], [&binding, entry](GameObject* object) {
+            return bindTarget(object, entry, binding);
+        });
+    }
+}
+
+void FieldTraits<Event>::copy(const Event& from, Event& to, const CopyRemap& remap) {
+    to.bindings.clear();
+    for (const EventBinding& b : from.bindings)
+        to.bindings.push_back(EventBinding{remap.map(b.target.get()), b.operation});
+}
+
+}  // namespace engine

@@ -1,0 +1,534 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/core/copy_remap.h"
+#include "engine/core/errors.h"
+#include "engine/core/type_info.h"
+#include "engine/log/log.h"
+
+namespace engine {
+namespace {
+
+World* currentWorld = nullptr;
+
+// A wait counts as over a hair early, so that 60 steps of 1/60 s make one second.
+constexpr double kTimeEpsilon = 1e-6;
+
+}  // namespace
+
+struct World::RunningRoutine {
+    RoutineId id;
+    Routine::Handle handle;
+    Ref<Component> owner;
+    const Component* ownerAddress;
+    std::string name;
+    double wakeTime = 0;
+    long long wakeFrame = 0;
+    bool stopped = false;
+};
+
+struct World::DelayedCall {
+    Ref<Component> owner;
+    const Component* ownerAddress;
+    std::string operation;
+    double dueTime;
+    bool cancelled = false;
+};
+
+World::World() : keptScene_(std::make_unique<Scene>("DontDestroyOnLoad", true)) {
+    currentWorld = this;
+}
+
+World::~World() {
+    // Everything still loaded gets its onDisable and onDestroy, as at any scene unload.
+    forEachRoot([this](GameObject& root) { destroy(&root); });
+    finishDestroys();
+    for (auto& r : routines_)
+        if (r->handle) r->handle.destroy();
+    if (currentWorld == this) currentWorld = nullptr;
+}
+
+World* World::current() { return currentWorld; }
+
+// ---- objects ---------------------------------------------------------------------------
+
+Scene* World::ensureActiveScene() {
+    if (scenes_.empty()) scenes_.push_back(std::make_unique<Scene>("Untitled", false));
+    return scenes_.front().get();
+}
+
+Scene* World::activeScene() const { return scenes_.empty() ? nullptr : scenes_.front().get(); }
+
+const std::string& World::activeSceneName() const {
+    static const std::string none;
+    return scenes_.empty() ? none : scenes_.front()->name();
+}
+
+GameObject* World::createObject(std::string name, GameObject* parent) {
+    auto object = std::make_unique<GameObject>(std::move(name));
+    if (parent) return parent->addChild(std::move(object));
+    return addRoot(std::move(object));
+}
+
+GameObject* World::addRoot(std::unique_ptr<GameObject> object, Scene* scene) {
+    if (!scene) scene = ensureActiveScene();
+    GameObject* raw = object.get();
+    raw->parent_ = nullptr;
+    raw->attachTo(this, scene);
+    scene->roots_.push_back(std::move(object));
+    if (raw->activeInHierarchy()) activate(*raw);
+    return raw;
+}
+
+void World::keepAcrossLoads(GameObject* root) {
+    if (!root || root->isDestroyed()) return;
+    if (root->parent()) {
+        Log::warning("keepAcrossLoads: " + root->path() +
+                     " is not a root object; only root objects are carried across loads");
+        return;
+    }
+    Scene* from = root->scene();
+    if (!from || from == keptScene_.get()) return;
+    auto it = std::find_if(from->roots_.begin(), from->roots_.end(),
+                           [root](const auto& p) { return p.get() == root; });
+    if (it == from->roots_.end()) return;
+    keptScene_->roots_.push_back(std::move(*it));
+    from->roots_.erase(it);
+    root->attachTo(this, keptScene_.get());
+}
+
+void World::forEachRoot(const std::function<void(GameObject&)>& fn) const {
+    for (const auto& scene : scenes_)
+        for (size_t i = 0; i < scene->roots_.size(); ++i) fn(*scene->roots_[i]);
+    for (size_t i = 0; i < keptScene_->roots_.size(); ++i) fn(*keptScene_->roots_[i]);
+}
+
+void World::forEachObject(const std::function<void(GameObject&)>& fn) const {
+    forEachRoot([&](GameObject& root) {
+        root.visit([&](const GameObject& o) {
+            if (o.isAlive()) fn(const_cast<GameObject&>(o));
+        });
+    });
+}
+
+GameObject* World::find(std::string_view name) const {
+    GameObject* found = nullptr;
+    forEachObject([&](GameObject& o) {
+        if (!found && o.name() == name && o.activeInHierarchy()) found = &o;
+    });
+    return found;
+}
+
+GameObject* World::findByInstanceId(InstanceId id) const {
+    GameObject* found = nullptr;
+    forEachObject([&](GameObject& o) {
+        if (!found && o.instanceId() == id) found = &o;
+    });
+    return found;
+}
+
+// ---- lifecycle -------------------------------------------------------------------------
+
+void World::activate(GameObject& object) {
+    // Components can be added while we walk, so index rather than iterate.
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+        if (!object.activeInHierarchy()) return;
+        Component& c = *object.components_[i];
+        if (c.isAlive()) enableComponent(c);
+    }
+    for (size_t i = 0; i < object.children_.size(); ++i) {
+        if (!object.activeInHierarchy()) return;
+        GameObject& child = *object.children_[i];
+        if (child.activeSelf_ && child.isAlive()) activate(child);
+    }
+}
+
+void World::deactivate(GameObject& object) {
+    for (size_t i = 0; i < object.components_.size(); ++i)
+        disableComponent(*object.components_[i]);
+    for (size_t i = 0; i < object.children_.size(); ++i) {
+        GameObject& child = *object.children_[i];
+        if (child.activeSelf_) deactivate(child);
+    }
+}
+
+void World::enableComponent(Component& c) {
+    if (!c.awoken_) {
+        c.awoken_ = true;
+        runStep(c.type().name() + " awake", [&] { c.awake(); });
+    }
+    if (!c.enabled_ || c.enableCalled_ || !c.isActiveAndEnabled()) return;
+    c.enableCalled_ = true;
+    enabledComponents_.push_back(&c);
+    if (!c.started_) pendingStarts_.emplace_back(&c);
+    runStep(c.type().name() + " onEnable", [&] { c.onEnable(); });
+}
+
+void World::disableComponent(Component& c) {
+    if (!c.enableCalled_) return;
+    c.enableCalled_ = false;
+    auto it = std::find(enabledComponents_.begin(), enabledComponents_.end(), &c);
+    if (it != enabledComponents_.end()) *it = nullptr;
+    stopAllRoutines(c);  // routines end when their object is hidden
+    runStep(c.type().name() + " onDisable", [&] { c.onDisable(); });
+}
+
+void World::destroy(GameObject* object) {
+    if (!object || object->isDestroyed()) return;
+    markDestroyed(*object);
+    destroyQueue_.push_back(object);
+}
+
+void World::markDestroyed(GameObject& object) {
+    object.markGone();
+    for (auto& c : object.components_) c->markGone();
+    for (auto& child : object.children_) markDestroyed(*child);
+}
+
+void World::releaseObject(GameObject& object) {
+    // Children first, so a parent's onDestroy still sees a whole subtree in memory.
+    for (auto& child : object.children_) releaseObject(*child);
+    for (auto& c : object.components_) {
+        disableComponent(*c);
+        if (c->awoken_) runStep(c->type().name() + " onDestroy", [&] { c->onDestroy(); });
+    }
+}
+
+void World::finishDestroys() {
+    while (!destroyQueue_.empty()) {
+        std::vector<GameObject*> queue;
+        queue.swap(destroyQueue_);
+        std::unordered_set<GameObject*> queued(queue.begin(), queue.end());
+        for (GameObject* object : queue) {
+            bool ancestorQueued = false;
+            for (GameObject* p = object->parent_; p; p = p->parent_)
+                if (queued.count(p)) ancestorQueued = true;
+            if (ancestorQueued) continue;
+            releaseObject(*object);
+            auto& siblings = object->parent_ ? object->parent_->children_ : object->scene_->roots_;
+            auto it = std::find_if(siblings.begin(), siblings.end(),
+                                   [object](const auto& p) { return p.get() == object; });
+            if (it != siblings.end()) siblings.erase(it);
+        }
+    }
+    std::erase_if(routines_, [](const auto& r) {
+        if (!r->stopped && r->owner) return false;
+        if (r->handle) r->handle.destroy();
+        return true;
+    });
+    std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.cancelled || !d.owner; });
+}
+
+// ---- copies ----------------------------------------------------------------------------
+
+namespace {
+
+std::unique_ptr<GameObject> copyTree(const GameObject& original, CopyRemap& remap,
+                                     std::vector<std::pair<const Component*, Component*>>& pairs) {
+    auto copy = std::make_unique<GameObject>(original.name());
+    copy->setTag(original.tag());
+    copy->setActive(original.activeSelf());
+    copy->setLocalPosition(original.localPosition());
+    copy->setLocalEulerAngles(original.localEulerAngles());
+    copy->setLocalScale(original.localScale());
+    copy->setSize(original.size());
+    copy->setPivot(original.pivot());
+    remap.objects[&original] = copy.get();
+    for (const auto& c : original.components()) {
+        if (!c->isAlive()) continue;
+        std::unique_ptr<Component> made = c->type().create();
+        if (!made) {
+            Log::error("copy of " + original.path() + ": " + c->type().name() +
+                       " cannot be created by name (not registered)");
+            continue;
+        }
+        made->setEnabled(c->enabled());
+        remap.components[c.get()] = made.get();
+        pairs.emplace_back(c.get(), made.get());
+        copy->addComponent(std::move(made));
+    }
+    for (const auto& child : original.children())
+        if (child->isAlive()) copy->addChild(copyTree(*child, remap, pairs));
+    return copy;
+}
+
+}  // namespace
+
+GameObject* World::instantiate(const GameObject& original, GameObject* parent) {
+    if (original.isDestroyed()) {
+        Log::error("instantiate: the template is destroyed");
+        return nullptr;
+    }
+    CopyRemap remap;
+    std::vector<std::pair<const Component*, Component*>> pairs;
+    std::unique_ptr<GameObject> copy = copyTree(original, remap, pairs);
+    // Fields are copied once every copied object exists, so references can be remapped.
+    for (auto [from, to] : pairs)
+        for (const FieldInfo* field : from->type().allFields()) field->copy(*from, *to, remap);
+    copy->setName(original.name() + "(Clone)");
+    if (parent) return parent->addChild(std::move(copy));
+    return addRoot(std::move(copy));
+}
+
+// ---- scenes ----------------------------------------------------------------------------
+
+void World::loadScene(std::string name) {
+    pendingLoad_ = std::move(name);
+    hasPendingLoad_ = true;
+}
+
+std::shared_ptr<const SceneLoad> World::loadSceneAdditiveAsync(std::string name) {
+    auto progress = std::make_shared<SceneLoad>();
+    additiveLoads_.push_back(AdditiveLoad{std::move(name), progress, frame_});
+    return progress;
+}
+
+void World::runAfterFirstSceneLoad(std::function<void()> fn) {
+    if (firstSceneLoaded_) runStep("after first scene load", fn);
+    else afterFirstLoad_.push_back(std::move(fn));
+}
+
+bool World::buildScene(const std::string& name, std::vector<std::unique_ptr<GameObject>>& roots) {
+    if (!builder_) {
+        Log::error("load scene \"" + name + "\": no scene builder is set");
+        return false;
+    }
+    bool built = false;
+    runStep("load scene \"" + name + "\"", [&] { built = builder_(name, roots); });
+    if (!built) roots.clear();
+    return built;
+}
+
+void World::addScene(std::unique_ptr<Scene> scene, std::vector<std::unique_ptr<GameObject>> roots) {
+    Scene* raw = scene.get();
+    scenes_.push_back(std::move(scene));
+    for (auto& root : roots) {
+        root->parent_ = nullptr;
+        root->attachTo(this, raw);
+        raw->roots_.push_back(std::move(root));
+    }
+    // Activate only after every root is in place, so awake can find its neighbours.
+    for (size_t i = 0; i < raw->roots_.size(); ++i)
+        if (raw->roots_[i]->activeInHierarchy()) activate(*raw->roots_[i]);
+}
+
+void World::finishSceneLoads() {
+    if (hasPendingLoad_) {
+        hasPendingLoad_ = false;
+        std::string name = std::move(pendingLoad_);
+        std::vector<std::unique_ptr<GameObject>> roots;
+        if (buildScene(name, roots)) {
+            for (auto& scene : scenes_)
+                for (auto& root : scene->roots_) destroy(root.get());
+            finishDestroys();
+            scenes_.clear();
+            addScene(std::make_unique<Scene>(name, false), std::move(roots));
+            if (!firstSceneLoaded_) {
+                firstSceneLoaded_ = true;
+                auto callbacks = std::move(afterFirstLoad_);
+                for (auto& fn : callbacks) runStep("after first scene load", fn);
+            }
+        }
+    }
+    // Additive loads requested during a frame are built at the end of the next one.
+    std::erase_if(additiveLoads_, [this](AdditiveLoad& load) {
+        if (frame_ <= load.requestedFrame) return false;
+        std::vector<std::unique_ptr<GameObject>> roots;
+        load.progress->succeeded = buildScene(load.name, roots);
+        if (load.progress->succeeded)
+            addScene(std::make_unique<Scene>(load.name, false), std::move(roots));
+        load.progress->isDone = true;
+        return true;
+    });
+}
+
+// ---- frame -----------------------------------------------------------------------------
+
+void World::addSystem(Phase phase, std::function<void(float)> system) {
+    (phase == Phase::BeforeUpdate ? beforeUpdate_ : afterUpdate_).push_back(std::move(system));
+}
+
+void World::step(float seconds) {
+    ++frame_;
+    deltaTime_ = seconds;
+    time_ += seconds;
+    for (auto& system : beforeUpdate_) runStep("frame system", [&] { system(seconds); });
+    runStarts();
+    runUpdates();
+    runDelayedCalls();
+    runRoutines();
+    for (auto& system : afterUpdate_) runStep("frame system", [&] { system(seconds); });
+    finishDestroys();
+    finishSceneLoads();
+    finishDestroys();
+}
+
+void World::runStarts() {
+    // A start may enable more components; their starts run in this same pass.
+    while (!pendingStarts_.empty()) {
+        auto pending = std::move(pendingStarts_);
+        pendingStarts_.clear();
+        for (auto& ref : pending) {
+            Component* c = ref.get();
+            if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
+            c->started_ = true;
+            runStep(c->type().name() + " start", [&] { c->start(); });
+        }
+    }
+}
+
+void World::runUpdates() {
+    size_t count = enabledComponents_.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = enabledComponents_[i];
+        if (!c || !c->started_ || !c->isAlive()) continue;
+        runStep(c->type().name() + " update", [&] { c->update(); });
+    }
+    std::erase(enabledComponents_, nullptr);
+}
+
+// ---- delayed calls ---------------------------------------------------------------------
+
+void World::invoke(Component& owner, std::string_view operation, float seconds) {
+    delayedCalls_.push_back(
+        DelayedCall{Ref<Component>(&owner), &owner, std::string(operation), time_ + seconds});
+}
+
+void World::cancelInvoke(const Component& owner, std::string_view operation) {
+    for (DelayedCall& d : delayedCalls_)
+        if (d.ownerAddress == &owner && (operation.empty() || d.operation == operation))
+            d.cancelled = true;
+}
+
+bool World::isInvoking(const Component& owner, std::string_view operation) const {
+    for (const DelayedCall& d : delayedCalls_)
+        if (!d.cancelled && d.owner && d.ownerAddress == &owner &&
+            (operation.empty() || d.operation == operation))
+            return true;
+    return false;
+}
+
+void World::runDelayedCalls() {
+    // Calls are taken in the order they were made; new ones made now wait for a later frame.
+    size_t count = delayedCalls_.size();
+    for (size_t i = 0; i < count; ++i) {
+        if (delayedCalls_[i].cancelled || delayedCalls_[i].dueTime > time_ + kTimeEpsilon) continue;
+        delayedCalls_[i].cancelled = true;
+        Ref<Component> owner = delayedCalls_[i].owner;
+        std::string operation = delayedCalls_[i].operation;
+        if (Component* c = owner.get())
+            runStep("delayed call " + c->type().name() + "." + operation,
+                    [&] { c->callOperation(operation); });
+    }
+    std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.cancelled || !d.owner; });
+}
+
+// ---- routines --------------------------------------------------------------------------
+
+RoutineId World::startRoutine(Component& owner, Routine routine, std::string name) {
+    if (!routine.valid()) return 0;
+    if (!owner.isActiveAndEnabled()) {
+        Log::error("cannot start routine " + owner.type().name() + "." + name + " on " +
+                   owner.gameObject().path() + ": the object is hidden");
+        return 0;
+    }
+    auto running = std::make_unique<RunningRoutine>();
+    running->id = nextRoutineId_++;
+    running->handle = routine.release();
+    running->owner = &owner;
+    running->ownerAddress = &owner;
+    running->name = std::move(name);
+    RunningRoutine* raw = running.get();
+    routines_.push_back(std::move(running));
+    RoutineId id = raw->id;
+    resume(*raw);  // runs at once up to its first wait
+    return id;
+}
+
+bool World::resume(RunningRoutine& r) {
+    Component* owner = r.owner.get();
+    std::string label = owner ? owner->type().name() + "." + r.name : r.name;
+    r.handle.resume();
+    auto& promise = r.handle.promise();
+    if (promise.error) {
+        std::exception_ptr error = promise.error;
+        promise.error = nullptr;
+        runStep("routine " + label, [&] { std::rethrow_exception(error); });
+        r.stopped = true;
+        return false;
+    }
+    if (r.handle.done()) {
+        r.stopped = true;
+        return false;
+    }
+    r.wakeTime = time_ + promise.wait.seconds;
+    r.wakeFrame = frame_ + 1;
+    return true;
+}
+
+void World::stopRoutine(RoutineId id) {
+    for (auto& r : routines_)
+        if (r->id == id) r->stopped = true;
+}
+
+void World::stopRoutines(const Component& owner, std::string_view name) {
+    for (auto& r : routines_)
+        if (r->ownerAddress == &owner && r->name == name) r->stopped = true;
+}
+
+void World::stopAllRoutines(const Component& owner) {
+    for (auto& r : routines_)
+        if (r->ownerAddress == &owner) r->stopped = true;
+}
+
+size_t World::runningRoutineCount() const {
+    return size_t(std::count_if(routines_.begin(), routines_.end(),
+                                [](const auto& r) { return !r->stopped && r->owner; }));
+}
+
+void World::runRoutines() {
+    size_t count = routines_.size();
+    for (size_t i = 0; i < count; ++i) {
+        RunningRoutine& r = *routines_[i];
+        if (r.stopped || !r.owner || frame_ < r.wakeFrame) continue;
+        const Routine::Wait& wait = r.handle.promise().wait;
+        bool ready = true;
+        if (wait.kind == Routine::Wait::Kind::Seconds) ready = time_ + kTimeEpsilon >= r.wakeTime;
+        if (wait.kind == Routine::Wait::Kind::Until) {
+            ready = false;
+            runStep("routine wait condition", [&] { ready = wait.until(); });
+        }
+        if (ready) resume(r);
+    }
+}
+
+// ---- messages --------------------------------------------------------------------------
+
+void World::deliverMessage(const std::string& objectName, const std::string& method,
+                           const std::string& argument) {
+    GameObject* target = find(objectName);
+    if (!target) {
+        Log::error("message " + method + ": no shown scene object named \"" + objectName + "\"");
+        return;
+    }
+    bool handled = false;
+    for (size_t i = 0; i < target->components_.size(); ++i) {
+        Component& c = *target->components_[i];
+        if (!c.isAlive()) continue;
+        if (const MessageInfo* handler = c.type().findMessage(method)) {
+            handled = true;
+            runStep("message " + c.type().name() + "." + method,
+                    [&] { handler->call(c, argument); });
+        } else if (c.type().hasOperation(method)) {
+            handled = true;
+            runStep("message " + c.type().name() + "." + method,
+                    [&] { c.callOperation(method); });
+        }
+    }
+    if (!handled)
+        Log::error("message " + method + ": nothing on \"" + objectName + "\" handles it");
+}
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+#include "engine/engine_components.h"
+
+#include "engine/core/binder.h"
+#include "engine/ui/button.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+
+void registerEngineComponents() {
+    Registry::add<Camera>();
+    Registry::add<Canvas>();
+    Registry::add<Image>();
+    Registry::add<Text>();
+    Registry::add<Group>();
+    Registry::add<Button>();
+}
+
+}  // namespace engine

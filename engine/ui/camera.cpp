@@ -1,0 +1,52 @@
+#include "engine/ui/camera.h"
+
+#include "engine/core/world.h"
+
+namespace engine {
+
+Camera* Camera::main() {
+    World* world = World::current();
+    if (!world) return nullptr;
+    Camera* any = nullptr;
+    Camera* tagged = nullptr;
+    for (Camera* c : world->findObjectsOfType<Camera>()) {
+        if (!c->enabled()) continue;
+        if (!any) any = c;
+        if (!tagged && c->gameObject().compareTag("MainCamera")) tagged = c;
+    }
+    return tagged ? tagged : any;
+}
+
+Vec3 Camera::screenToWorld(Vec2 screen) const {
+    float scale = canvasUnitsPerWorldUnit();
+    return {(screen.x - kCanvasWidth / 2) / scale, (kCanvasHeight / 2 - screen.y) / scale, 0};
+}
+
+Vec2 Camera::worldToScreen(Vec3 world) const {
+    float scale = canvasUnitsPerWorldUnit();
+    return {kCanvasWidth / 2 + world.x * scale, kCanvasHeight / 2 - world.y * scale};
+}
+
+Vec3 Camera::screenToWorldMain(Vec2 screen) {
+    static const Camera fallback;
+    const Camera* camera = main();
+    return (camera ? *camera : fallback).screenToWorld(screen);
+}
+
+Vec2 Camera::worldToScreenMain(Vec3 world) {
+    static const Camera fallback;
+    const Camera* camera = main();
+    return (camera ? *camera : fallback).worldToScreen(world);
+}
+
+void Canvas::fit() {
+    GameObject& o = gameObject();
+    Camera* camera = Camera::main();
+    float unitsPerWorld = camera ? camera->canvasUnitsPerWorldUnit() : kCanvasHeight / 10;
+    float scale = 1 / unitsPerWorld;
+    o.setLocalPosition({0, 0, 0});
+    o.setLocalScale({scale, scale, scale});
+    o.setSize({kCanvasWidth, kCanvasHeight});
+}
+
+}  // namespace engine

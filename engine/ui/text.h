@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "engine/core/binder.h"
+
+namespace engine {
+
+enum class TextAlign { TopLeft, Top, TopRight, Left, Center, Right, BottomLeft, Bottom, BottomRight };
+
+}  // namespace engine
+
+ENGINE_ENUM_NAMES(engine::TextAlign, "TopLeft", "Top", "TopRight", "Left", "Center", "Right",
+                  "BottomLeft", "Bottom", "BottomRight")
+
+namespace engine {
+
+// A text label laid out inside the object's rectangle: wrapped at its width when `wrap` is
+// on, aligned by `align`. `fontSize` is in canvas units (the 1080 x 1920 canvas).
+class Text : public Component {
+    ENGINE_COMPONENT(Text, Component)
+public:
+    std::string text;
+    int fontSize = 40;
+    Color color{0.2f, 0.2f, 0.2f, 1};
+    TextAlign align = TextAlign::Center;
+    bool wrap = true;
+    bool bold = false;
+    bool hitTest = false;  // labels usually let taps through to what lies beneath
+
+    static void bind(Binder<Text>& b) {
+        b.field("text", &Text::text)
+            .field("fontSize", &Text::fontSize)
+            .field("color", &Text::color)
+            .field("align", &Text::align)
+            .field("wrap", &Text::wrap)
+            .field("bold", &Text::bold)
+            .field("hitTest", &Text::hitTest);
+    }
+};
+
+}  // namespace engine
