@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <type_traits>
 
 #include "engine/core/field_traits.h"
 #include "engine/core/routine.h"
@@ -18,8 +19,10 @@ class Binder {
 public:
     explicit Binder(TypeInfo& info) : info_(info) {}
 
-    template <class F>
-    Binder& field(const char* name, F C::*member) {
+    // `Owner` is the type itself or one of its bases (a field declared in a base template).
+    template <class F, class Owner>
+        requires std::is_base_of_v<Owner, C>
+    Binder& field(const char* name, F Owner::*member) {
         info_.fields_.push_back(FieldInfo{
             name, FieldTraits<F>::kind(),
             [member](Component& c, const nlohmann::json& v, LoadContext& context) {
@@ -32,7 +35,9 @@ public:
         return *this;
     }
 
-    Binder& method(const char* name, void (C::*operation)()) {
+    template <class Owner>
+        requires std::is_base_of_v<Owner, C>
+    Binder& method(const char* name, void (Owner::*operation)()) {
         info_.methods_.push_back(
             MethodInfo{name, [operation](Component& c) { (static_cast<C&>(c).*operation)(); }});
         return *this;

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+// A picture file the game draws. Its size is known at once (PNG files tell it in their header);
+// its pixels are decoded on first use, so loading a scene for layout or a headless test
+// decodes nothing. Decoding needs no video device. Get pictures through Resources::picture.
+class Picture {
+public:
+    // Reads the size of `file`; none (with a logged error naming the file) when it is missing
+    // or is no picture. A PNG is only opened for its header here; other formats are decoded.
+    static std::shared_ptr<Picture> load(const std::filesystem::path& file);
+
+    Picture(const Picture&) = delete;
+    Picture& operator=(const Picture&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+    // The file name, e.g. "nvzhu.png": short enough for logs and scene dumps.
+    std::string name() const { return path_.filename().string(); }
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Unique for the whole run and never reused, so a texture cache keyed by it cannot mistake
+    // a picture loaded again for one that was freed.
+    uint64_t id() const { return id_; }
+
+    // RGBA, 8 bits per channel, row-major, top row first, stride width() * 4. Decoded on the
+    // first call; empty when the file cannot be decoded (logged once), so callers draw nothing.
+    const std::vector<uint8_t>& pixels() const;
+
+private:
+    Picture(std::filesystem::path path, int width, int height);
+
+    std::filesystem::path path_;
+    int width_;
+    int height_;
+    uint64_t id_;
+    mutable std::vector<uint8_t> pixels_;
+    mutable bool decodeTried_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,105 @@
+#include "engine/system/url_opener.h"
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+
+#include "engine/log/log.h"
+
+extern char** environ;
+
+namespace engine {
+namespace {
+
+bool isControlCharacter(char c) {
+    return (unsigned char)c < 0x20 || c == 0x7f;
+}
+
+bool startsWithIgnoringCase(std::string_view text, std::string_view lowerCasePrefix) {
+    if (text.size() < lowerCasePrefix.size()) return false;
+    for (size_t i = 0; i < lowerCasePrefix.size(); ++i) {
+        char c = text[i];
+        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
+        if (c != lowerCasePrefix[i]) return false;
+    }
+    return true;
+}
+
+// What follows "http://" or "https://", or nothing for any other scheme.
+std::optional<std::string_view> afterWebScheme(std::string_view url) {
+    for (std::string_view scheme : {"http://", "https://"})
+        if (startsWithIgnoringCase(url, scheme)) return url.substr(scheme.size());
+    return std::nullopt;
+}
+
+// The host of "user@host:port/path": the authority without user info and port.
+std::string_view hostOf(std::string_view afterScheme) {
+    std::string_view authority = afterScheme.substr(0, afterScheme.find_first_of("/?#"));
+    if (size_t at = authority.rfind('@'); at != std::string_view::npos)
+        authority.remove_prefix(at + 1);
+    if (authority.starts_with('[')) {  // an IPv6 literal, whose colons are not a port
+        size_t end = authority.find(']');
+        return end == std::string_view::npos ? std::string_view{} : authority.substr(1, end - 1);
+    }
+    return authority.substr(0, authority.find(':'));
+}
+
+std::string_view urlProblem(std::string_view url) {
+    for (char c : url)
+        if (isControlCharacter(c)) return "it contains a control character";
+    std::optional<std::string_view> afterScheme = afterWebScheme(url);
+    if (!afterScheme) return "only http and https addresses are opened";
+    if (hostOf(*afterScheme).empty()) return "it names no host";
+    return {};
+}
+
+// `text` with control characters written as \xNN, so a refused URL cannot forge log lines.
+std::string printableForLog(std::string_view text) {
+    std::string printable;
+    for (char c : text) {
+        if (isControlCharacter(c)) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", (unsigned char)c);
+            printable += escaped;
+        } else {
+            printable += c;
+        }
+    }
+    return printable;
+}
+
+}  // namespace
+
+bool isOpenableUrl(std::string_view url) {
+    std::string_view problem = urlProblem(url);
+    if (problem.empty()) return true;
+    Log::error("open url: refused \"" + printableForLog(url) + "\": " + std::string(problem));
+    return false;
+}
+
+void openUrlOnDesktop(const std::string& url) {
+    // A short-lived middle process spawns the opener and exits at once, so the opener is adopted
+    // and reaped by init: the game waits only for the middle process (until exec succeeded),
+    // never for the browser, and leaves no zombie behind.
+    pid_t middle = fork();
+    if (middle < 0) {
+        Log::error("open url: cannot start a process for xdg-open");
+        return;
+    }
+    if (middle == 0) {
+        char* argv[] = {const_cast<char*>("xdg-open"), const_cast<char*>(url.c_str()), nullptr};
+        pid_t opener = 0;
+        _exit(posix_spawnp(&opener, "xdg-open", nullptr, nullptr, argv, environ) == 0 ? 0 : 127);
+    }
+    int status = 0;
+    while (waitpid(middle, &status, 0) < 0 && errno == EINTR) {
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        Log::error("open url: xdg-open could not be started for " + printableForLog(url));
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// Whether `url` may be handed to the system's opener: only http and https addresses (scheme in
+// any case) with a host and no control characters, so that data can never make the game launch
+// a file, a script or another program. A refused URL is logged as an error with the reason.
+bool isOpenableUrl(std::string_view url);
+
+// Starts `xdg-open url` detached from the game, without a shell (the URL is one argument as it
+// stands). Returns at once; a failure to start the opener is logged.
+void openUrlOnDesktop(const std::string& url);
+
+}  // namespace engine

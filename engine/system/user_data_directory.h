@@ -1,0 +1,13 @@
+#pragma once
+
+#include <filesystem>
+
+namespace engine {
+
+// Where the game keeps the player's files (saved progress, analytics):
+// $XDG_DATA_HOME/lovedrops, or ~/.local/share/lovedrops when XDG_DATA_HOME is unset or relative.
+// The directory is created when missing; a failure to create it is logged and the path is still
+// returned, so the caller's own open fails softly.
+std::filesystem::path userDataDirectory();
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/web/http_get.h"
+
+#include <algorithm>
+
+#include "engine/log/log.h"
+#include "engine/web/curl_transfer.h"
+#include "engine/web/http_requests.h"
+
+namespace engine {
+namespace {
+
+// A server that does not even accept the connection gets this long at most, in seconds.
+constexpr double kConnectTimeoutSeconds = 5;
+
+long milliseconds(double seconds) {
+    return static_cast<long>(seconds * 1000);
+}
+
+}  // namespace
+
+HttpGet::HttpGet(std::string url) : url_(std::move(url)) {}
+
+HttpGet::~HttpGet() = default;
+
+void HttpGet::cancel() {
+    if (done_) return;
+    std::shared_ptr<HttpGet> keepAlive = HttpRequests::remove(*this);
+    end("cancelled");
+}
+
+size_t HttpGet::appendBody(char* data, size_t size, size_t count, void* self) {
+    HttpGet& request = *static_cast<HttpGet*>(self);
+    const size_t bytes = size * count;
+    if (request.body_.size() + bytes > HttpRequests::kMaxBodyBytes) {
+        request.transfer_->bodyTooLarge = true;
+        return 0;  // libcurl aborts the transfer when the callback takes less than it was given
+    }
+    request.body_.append(data, bytes);
+    return bytes;
+}
+
+bool HttpGet::configure(double timeoutSeconds) {
+    transfer_ = std::make_unique<CurlTransfer>();
+    CURL* easy = transfer_->easy;
+    if (!easy) return false;
+    CURLcode result = CURLE_OK;
+    auto set = [&](CURLoption option, auto value) {
+        if (result == CURLE_OK) result = curl_easy_setopt(easy, option, value);
+    };
+    set(CURLOPT_URL, url_.c_str());
+    set(CURLOPT_PRIVATE, this);
+    set(CURLOPT_ERRORBUFFER, transfer_->errorText.data());
+    set(CURLOPT_WRITEFUNCTION, &HttpGet::appendBody);
+    set(CURLOPT_WRITEDATA, this);
+    // Signals would interrupt the game; timeouts work without them.
+    set(CURLOPT_NOSIGNAL, 1L);
+    // A document address from the outside must never read local files or reach other services.
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_FOLLOWLOCATION, 1L);
+    set(CURLOPT_MAXREDIRS, HttpRequests::kMaxRedirects);
+    // Refuses a declared oversized body up front; appendBody catches an undeclared one.
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(HttpRequests::kMaxBodyBytes));
+    set(CURLOPT_TIMEOUT_MS, milliseconds(timeoutSeconds));
+    set(CURLOPT_CONNECTTIMEOUT_MS, milliseconds(std::min(timeoutSeconds, kConnectTimeoutSeconds)));
+    return result == CURLE_OK;
+}
+
+void HttpGet::finish() {
+    const CurlTransfer& transfer = *transfer_;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status_);
+    std::string error;
+    if (transfer.bodyTooLarge || transfer.result == CURLE_FILESIZE_EXCEEDED)
+        error =
+            "response body larger than " + std::to_string(HttpRequests::kMaxBodyBytes) + " bytes";
+    else if (transfer.result != CURLE_OK)
+        error = transfer.errorText[0] != '\0' ? transfer.errorText.data()
+                                              : curl_easy_strerror(transfer.result);
+    if (!error.empty()) Log::warning("web: GET " + url_ + " failed: " + error);
+    end(std::move(error));
+}
+
+void HttpGet::end(std::string error) {
+    transfer_.reset();
+    // A failed transfer's partial body is of no use to anyone.
+    if (!error.empty()) body_.clear();
+    error_ = std::move(error);
+    done_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+
+struct CurlTransfer;
+
+// One GET request running in the background; made by HttpRequests::get and advanced by
+// HttpRequests::poll on the game loop. Every accessor is a plain read, cheap enough to ask
+// every frame.
+class HttpGet {
+public:
+    // Use HttpRequests::get; public only so that std::make_shared can build it.
+    explicit HttpGet(std::string url);
+    ~HttpGet();
+    HttpGet(const HttpGet&) = delete;
+    HttpGet& operator=(const HttpGet&) = delete;
+
+    const std::string& url() const { return url_; }
+    bool done() const { return done_; }
+    // HTTP status of the final response; 0 when no response arrived.
+    long status() const { return status_; }
+    const std::string& body() const { return body_; }
+    // Why the transfer failed; empty when it completed. A 404 is a completed transfer: the caller
+    // judges the status.
+    std::string error() const { return error_; }
+    // Done, no transport error and a 2xx status.
+    bool succeeded() const { return done_ && error_.empty() && status_ >= 200 && status_ < 300; }
+
+    // Stops a running request; it ends done with the error "cancelled". No effect once done.
+    void cancel();
+
+private:
+    friend class HttpRequests;
+
+    static size_t appendBody(char* data, size_t size, size_t count, void* self);
+    // Creates the libcurl handle with every safety limit; false when libcurl refuses.
+    bool configure(double timeoutSeconds);
+    // Takes the outcome of a transfer that libcurl reports finished (its result is stored).
+    void finish();
+    // Marks the request done with error (empty: completed) and frees the libcurl handle.
+    void end(std::string error);
+
+    std::string url_;
+    std::unique_ptr<CurlTransfer> transfer_;  // exists exactly while the request runs
+    std::string body_;
+    bool done_ = false;
+    long status_ = 0;
+    std::string error_;
+};
+
+}  // namespace engine

@@ -1,0 +1,238 @@
+#include "engine/resources/resources.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/log/log.h"
+#include "engine/resources/clip_length.h"
+#include "engine/resources/data_root.h"
+
+namespace engine {
+namespace {
+
+const std::filesystem::path kFixtureRoot =
+    std::filesystem::path(LOVEDROPS_SOURCE_DIR) / "tests/fixtures/resources";
+
+class ResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::setEchoToStderr(false);
+        Log::clearCaptured();
+        Resources::setRoot(kFixtureRoot);
+    }
+};
+
+TEST_F(ResourcesTest, PictureIsFoundWithOrWithoutExtensionAndSharedWhileHeld) {
+    std::shared_ptr<Picture> byName = Resources::picture("Image/Icon/nvzhu");
+    ASSERT_NE(byName, nullptr);
+    EXPECT_EQ(byName->name(), "nvzhu.png");
+    EXPECT_EQ(byName->width(), 2);
+    EXPECT_EQ(byName->height(), 2);
+    EXPECT_EQ(Resources::picture("Image/Icon/nvzhu.png"), byName);
+
+    const uint64_t firstId = byName->id();
+    byName.reset();
+    std::shared_ptr<Picture> reloaded = Resources::picture("Image/Icon/nvzhu");
+    ASSERT_NE(reloaded, nullptr);
+    EXPECT_NE(reloaded->id(), firstId) << "a texture cache must not take it for the freed one";
+    EXPECT_EQ(Log::errorCount(), 0u);
+}
+
+TEST_F(ResourcesTest, PicturePixelsAreRgbaRowsTopFirst) {
+    std::shared_ptr<Picture> picture = Resources::picture("Image/Icon/nvzhu");
+    ASSERT_NE(picture, nullptr);
+    const std::vector<uint8_t> expected = {
+        255, 0, 0,   255, 0,   255, 0,   255,  // top row: red, green
+        0,   0, 255, 255, 255, 255, 255, 128,  // bottom row: blue, half-transparent white
+    };
+    EXPECT_EQ(picture->pixels(), expected);
+}
+
+TEST_F(ResourcesTest, PictureWithBrokenDataKeepsItsSizeAndDrawsNothing) {
+    std::shared_ptr<Picture> picture = Resources::picture("Image/Icon/broken");
+    ASSERT_NE(picture, nullptr) << "the header alone gives the size, nothing is decoded yet";
+    EXPECT_EQ(picture->width(), 2);
+    EXPECT_EQ(Log::errorCount(), 0u);
+
+    EXPECT_TRUE(picture->pixels().empty());
+    EXPECT_TRUE(Log::contains("broken.png"));
+    EXPECT_TRUE(picture->pixels().empty());
+    EXPECT_EQ(Log::errorCount(), 1u) << "the failed decode is not retried every frame";
+}
+
+struct MissingCase {
+    const char* path;
+    const char* logged;
+};
+
+TEST_F(ResourcesTest, MissingOrUnreadableGivesNoneAndNamesThePath) {
+    const MissingCase cases[] = {
+        {"Image/Icon/nobody", "Image/Icon/nobody"},
+        {"Image/Icon/notes", "notes.png"},  // exists, but is no picture
+        {"Image/Icon", "Image/Icon"},       // a folder
+        {"", "picture"},
+    };
+    for (const MissingCase& c : cases) {
+        Log::clearCaptured();
+        EXPECT_EQ(Resources::picture(c.path), nullptr) << c.path;
+        EXPECT_EQ(Log::errorCount(), 1u) << c.path;
+        EXPECT_TRUE(Log::contains(c.logged)) << c.path;
+    }
+    EXPECT_FALSE(Resources::text("Text/nothing"));
+    EXPECT_FALSE(Resources::json("Tables/nothing"));
+    EXPECT_EQ(Resources::audioClip("Sound/nothing"), nullptr);
+    EXPECT_TRUE(Log::contains("Sound/nothing"));
+}
+
+TEST_F(ResourcesTest, PathsLeavingTheDataRootAreRefused) {
+    const char* paths[] = {"../resources/Text/hello", "Text/../../resources/Text/hello",
+                           "/etc/hostname"};
+    for (const char* path : paths) {
+        Log::clearCaptured();
+        EXPECT_FALSE(Resources::text(path)) << path;
+        EXPECT_TRUE(Log::contains("refused")) << path;
+    }
+}
+
+TEST_F(ResourcesTest, TextDropsTheByteOrderMark) {
+    EXPECT_EQ(Resources::text("Text/hello"), "hello=world\n");
+    EXPECT_EQ(Resources::text("Text/hello.txt"), "hello=world\n");
+}
+
+TEST_F(ResourcesTest, JsonTableIsParsed) {
+    std::optional<nlohmann::json> table = Resources::json("Tables/items");
+    ASSERT_TRUE(table);
+    EXPECT_EQ((*table)["items"][0]["name"], "umbrella");
+}
+
+TEST_F(ResourcesTest, JsonErrorNamesTheFileAndWhereItWentWrong) {
+    EXPECT_FALSE(Resources::json("Tables/broken"));
+    EXPECT_TRUE(Log::contains("broken.json"));
+    EXPECT_TRUE(Log::contains("byte 24"));  // the '}' after the stray comma
+    EXPECT_TRUE(Log::contains("line 2"));
+
+    Log::clearCaptured();
+    EXPECT_FALSE(Resources::json("Tables/huge_number")) << "overflow is an error, not a throw";
+    EXPECT_TRUE(Log::contains("huge_number.json"));
+}
+
+struct ClipCase {
+    const char* path;
+    double seconds;
+};
+
+TEST_F(ResourcesTest, AudioClipLengthIsReadFromTheFile) {
+    const ClipCase cases[] = {
+        {"Sound/click", 0.5},       // Ogg Vorbis, mono, 22050 Hz
+        {"Sound/theme.ogg", 1.25},  // Ogg Vorbis, stereo, 44100 Hz
+        {"Sound/beep", 0.5},        // WAVE found after .ogg, mono, 16 bit, 22050 Hz
+        {"Sound/chime.wav", 0.25},  // WAVE, stereo, 8 bit, 44100 Hz
+    };
+    for (const ClipCase& c : cases) {
+        std::shared_ptr<AudioClip> clip = Resources::audioClip(c.path);
+        ASSERT_NE(clip, nullptr) << c.path;
+        EXPECT_NEAR(clip->lengthSeconds(), c.seconds, 1e-9) << c.path;
+        EXPECT_EQ(Resources::audioClip(c.path), clip) << "shared while held: " << c.path;
+    }
+}
+
+TEST_F(ResourcesTest, AudioClipThatIsNoSoundGivesNone) {
+    EXPECT_EQ(Resources::audioClip("Sound/noise"), nullptr);
+    EXPECT_TRUE(Log::contains("noise.ogg"));
+}
+
+// One Ogg page: header, one segment table entry per 255 bytes, body (the CRC is not checked).
+std::string oggPage(unsigned char flags, int64_t granule, uint32_t serial,
+                    const std::string& body) {
+    std::string page = "OggS";
+    page += char(0);
+    page += char(flags);
+    for (int i = 0; i < 8; ++i) page += char(uint64_t(granule) >> (8 * i));
+    for (int i = 0; i < 4; ++i) page += char(serial >> (8 * i));
+    page += std::string(8, '\0');  // sequence number and CRC
+    std::string segments;
+    size_t left = body.size();
+    do {
+        segments += char(left >= 255 ? 255 : left);
+        left = left >= 255 ? left - 255 : 0;
+    } while (segments.back() == char(255) || left > 0);
+    page += char(segments.size());
+    return page + segments + body;
+}
+
+std::string vorbisIdentification(uint32_t sampleRate) {
+    std::string header = "\x01vorbis";
+    header += std::string(4, '\0');  // version
+    header += char(1);               // channels
+    for (int i = 0; i < 4; ++i) header += char(sampleRate >> (8 * i));
+    return header + std::string(15, '\0');
+}
+
+struct OggCase {
+    const char* what;
+    std::string bytes;
+    std::optional<double> seconds;
+};
+
+TEST(OggVorbisLength, ReadsRateFromTheHeaderAndSamplesFromTheLastPage) {
+    const std::string id = oggPage(0x02, 0, 7, vorbisIdentification(8000));
+    const std::string audio = std::string(300, 'a');  // spans two segments
+    const OggCase cases[] = {
+        {"plain", id + oggPage(0, 2000, 7, audio) + oggPage(0x04, 4000, 7, audio), 0.5},
+        {"last page ends no packet", id + oggPage(0, 4000, 7, audio) + oggPage(0, -1, 7, audio),
+         0.5},
+        {"other stream ignored",
+         oggPage(0x02, 0, 3, "other") + id + oggPage(0, 99999, 3, audio) +
+             oggPage(0, 4000, 7, audio),
+         0.5},
+        {"cut inside the last page",
+         id + oggPage(0, 2000, 7, audio) + oggPage(0, 4000, 7, audio).substr(0, 100), 0.25},
+        {"headers only", id, 0.0},
+        {"no vorbis header", oggPage(0x02, 0, 7, "\x01opus....") + oggPage(0, 4000, 7, audio),
+         std::nullopt},
+        {"not ogg", "RIFF1234WAVEfmt ", std::nullopt},
+        {"empty", "", std::nullopt},
+    };
+    for (const OggCase& c : cases) {
+        std::istringstream in(c.bytes);
+        EXPECT_EQ(oggVorbisLengthSeconds(in), c.seconds) << c.what;
+    }
+}
+
+class DataRootTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base_ = std::filesystem::temp_directory_path() /
+                (std::string("lovedrops_data_root_") +
+                 ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(base_);
+        std::filesystem::create_directories(base_ / "repo/data/Image");
+        std::filesystem::create_directories(base_ / "repo/build/debug/game");
+    }
+    void TearDown() override { std::filesystem::remove_all(base_); }
+
+    std::filesystem::path base_;
+};
+
+TEST_F(DataRootTest, FoundUpwardFromTheExecutable) {
+    std::filesystem::create_directories(base_ / "repo/build/debug/data");  // no Image: skipped
+    EXPECT_EQ(findDataRoot(nullptr, base_ / "repo/build/debug/game"), base_ / "repo/data");
+    EXPECT_EQ(findDataRoot("", base_ / "repo/build/debug/game/"), base_ / "repo/data");
+
+    std::filesystem::create_directories(base_ / "repo/build/debug/game/data/Image");
+    EXPECT_EQ(findDataRoot(nullptr, base_ / "repo/build/debug/game"),
+              base_ / "repo/build/debug/game/data")
+        << "the nearest data folder wins";
+}
+
+TEST_F(DataRootTest, EnvironmentWinsAndNothingFoundGivesNone) {
+    EXPECT_EQ(findDataRoot("/opt/lovedrops/data", base_ / "repo/build/debug/game"),
+              "/opt/lovedrops/data");
+    std::filesystem::remove_all(base_ / "repo/data");
+    EXPECT_EQ(findDataRoot(nullptr, base_ / "repo/build/debug/game"), std::nullopt);
+    EXPECT_EQ(findDataRoot(nullptr, ""), std::nullopt);
+}
+
+}  // namespace
+}  // namespace engine

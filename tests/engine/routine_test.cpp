@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/core/binder.h"
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+
+namespace {
+
+constexpr float kStep = 1.0f / 60;
+
+// Records the frame at which each step of its routines and delayed calls ran.
+class Timeline : public engine::Component {
+    ENGINE_COMPONENT(Timeline, engine::Component)
+public:
+    std::vector<std::pair<std::string, long long>> marks;
+
+    void mark(std::string what) { marks.emplace_back(std::move(what), world()->frameCount()); }
+    void Ping() { mark("ping"); }
+    engine::Routine Wait1() {
+        mark("begin");
+        co_await engine::WaitSeconds{1};
+        mark("after 1 s");
+        co_await engine::NextFrame{};
+        mark("next frame");
+    }
+    engine::Routine Fail() {
+        co_await engine::NextFrame{};
+        throw engine::DataError("no object named \"door\"");
+    }
+
+    static void bind(engine::Binder<Timeline>& b) {
+        b.method("Ping", &Timeline::Ping).routine("Wait1", &Timeline::Wait1).routine("Fail", &Timeline::Fail);
+    }
+};
+
+class RoutineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::Registry::add<Timeline>();
+        engine::Log::setEchoToStderr(false);
+        engine::Log::clearCaptured();
+        object = world.createObject("timeline");
+        timeline = object->addComponent<Timeline>();
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) world.step(kStep);
+    }
+    engine::World world;
+    engine::GameObject* object = nullptr;
+    Timeline* timeline = nullptr;
+};
+
+using Marks = std::vector<std::pair<std::string, long long>>;
+
+TEST_F(RoutineTest, WaitSecondsResumesInTheFrameTheTimeIsUp) {
+    timeline->startRoutine("Wait1");  // frame 0: runs at once to its first wait
+    frames(61);
+    EXPECT_EQ(timeline->marks, (Marks{{"begin", 0}, {"after 1 s", 60}, {"next frame", 61}}));
+}
+
+TEST_F(RoutineTest, DelayedCallRunsByNameAtItsTime) {
+    frames(1);
+    timeline->invoke("Ping", 0.5f);
+    frames(40);
+    EXPECT_EQ(timeline->marks, (Marks{{"ping", 31}}));
+}
+
+TEST_F(RoutineTest, RoutineEndsWhenItsObjectIsHiddenButDelayedCallGoesOn) {
+    timeline->startRoutine("Wait1");
+    timeline->invoke("Ping", 0.5f);
+    frames(10);
+    object->setActive(false);
+    frames(70);
+    EXPECT_EQ(timeline->marks, (Marks{{"begin", 0}, {"ping", 30}}));
+    EXPECT_EQ(world.runningRoutineCount(), 0u);
+}
+
+TEST_F(RoutineTest, DestroyEndsRoutinesAndDelayedCalls) {
+    timeline->startRoutine("Wait1");
+    timeline->invoke("Ping", 0.5f);
+    world.destroy(object);
+    frames(70);
+    EXPECT_EQ(world.runningRoutineCount(), 0u);
+    EXPECT_EQ(engine::Log::errorCount(), 0u);
+}
+
+TEST_F(RoutineTest, StopByNameAndCancelInvoke) {
+    timeline->startRoutine("Wait1");
+    timeline->invoke("Ping", 0.5f);
+    EXPECT_TRUE(timeline->isInvoking("Ping"));
+    timeline->stopRoutine(std::string_view("Wait1"));
+    timeline->cancelInvoke("Ping");
+    EXPECT_FALSE(timeline->isInvoking("Ping"));
+    frames(70);
+    EXPECT_EQ(timeline->marks, (Marks{{"begin", 0}}));
+}
+
+TEST_F(RoutineTest, ErrorsAbandonOnlyTheirStep) {
+    timeline->startRoutine("Fail");
+    timeline->invoke("NoSuchOperation", 0.1f);
+    timeline->invoke("Ping", 0.2f);
+    frames(20);
+    EXPECT_TRUE(engine::Log::contains("no object named \"door\""));
+    EXPECT_TRUE(engine::Log::contains("has no operation \"NoSuchOperation\""));
+    EXPECT_EQ(timeline->marks, (Marks{{"ping", 12}}));
+}
+
+}  // namespace
