@@ -1,0 +1,13 @@
+#!/bin/sh
+# Regenerates every picture, font subset and sound under data/ from the committed sources,
+# then the contact sheet and the mock level under docs/. Needs rsvg-convert (librsvg2-bin),
+# ImageMagick, sox with libsox-fmt-base, pyftsubset (fonttools) and fonts-noto-cjk; fetches nothing.
+set -eu
+here=$(cd "$(dirname "$0")" && pwd)
+cd "$here"
+export PYTHONDONTWRITEBYTECODE=1  # keep tools/art free of __pycache__
+python3 make_images.py
+python3 make_sounds.py
+python3 make_fonts.py  # last: the font subsets cover the texts of data/**/*.json, the manifest included
+python3 make_docs.py
+du -sh "$here/../../data"
