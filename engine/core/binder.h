@@ -21,23 +21,22 @@ public:
 
     // `Owner` is the type itself or one of its bases (a field declared in a base template).
     template <class F, class Owner>
-        requires std::is_base_of_v<Owner, C>
-    Binder& field(const char* name, F Owner::*member) {
-        info_.fields_.push_back(FieldInfo{
-            name, FieldTraits<F>::kind(),
-            [member](Component& c, const nlohmann::json& v, LoadContext& context) {
-                FieldTraits<F>::read(v, static_cast<C&>(c).*member, context);
-            },
-            [member](const Component& from, Component& to, const CopyRemap& remap) {
-                FieldTraits<F>::copy(static_cast<const C&>(from).*member,
-                                     static_cast<C&>(to).*member, remap);
-            }});
+    requires std::is_base_of_v<Owner, C> Binder& field(const char* name, F Owner::*member) {
+        info_.fields_.push_back(
+            FieldInfo{name, FieldTraits<F>::kind(),
+                      [member](Component& c, const nlohmann::json& v, LoadContext& context) {
+                          FieldTraits<F>::read(v, static_cast<C&>(c).*member, context);
+                      },
+                      [member](const Component& from, Component& to, const CopyRemap& remap) {
+                          FieldTraits<F>::copy(static_cast<const C&>(from).*member,
+                                               static_cast<C&>(to).*member, remap);
+                      }});
         return *this;
     }
 
     template <class Owner>
-        requires std::is_base_of_v<Owner, C>
-    Binder& method(const char* name, void (Owner::*operation)()) {
+    requires std::is_base_of_v<Owner, C> Binder& method(const char* name,
+                                                        void (Owner::*operation)()) {
         info_.methods_.push_back(
             MethodInfo{name, [operation](Component& c) { (static_cast<C&>(c).*operation)(); }});
         return *this;
@@ -50,10 +49,10 @@ public:
     }
 
     Binder& message(const char* name, void (C::*handler)(const std::string&)) {
-        info_.messages_.push_back(MessageInfo{
-            name, [handler](Component& c, const std::string& argument) {
-                (static_cast<C&>(c).*handler)(argument);
-            }});
+        info_.messages_.push_back(
+            MessageInfo{name, [handler](Component& c, const std::string& argument) {
+                            (static_cast<C&>(c).*handler)(argument);
+                        }});
         return *this;
     }
 

@@ -5,15 +5,19 @@
 
 namespace engine {
 
-World* Component::world() const { return object_ ? object_->world() : nullptr; }
+World* Component::world() const {
+    return object_ ? object_->world() : nullptr;
+}
 
 void Component::setEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
     World* w = world();
     if (!w || !object_->activeInHierarchy()) return;
-    if (enabled) w->enableComponent(*this);
-    else w->disableComponent(*this);
+    if (enabled)
+        w->enableComponent(*this);
+    else
+        w->disableComponent(*this);
 }
 
 bool Component::isActiveAndEnabled() const {
@@ -40,7 +44,9 @@ void Component::cancelInvoke(std::string_view operation) {
     if (World* w = world()) w->cancelInvoke(*this, operation);
 }
 
-void Component::cancelAllInvokes() { cancelInvoke({}); }
+void Component::cancelAllInvokes() {
+    cancelInvoke({});
+}
 
 bool Component::isInvoking(std::string_view operation) const {
     World* w = world();

@@ -8,15 +8,17 @@
 
 // Declares a component type: its reflection data and its base. Put it first in the class body;
 // the fields and operations are bound in the class's static `bind(engine::Binder<Self>&)`.
-#define ENGINE_COMPONENT(Self, Base)                                   \
-public:                                                                \
-    using Super = Base;                                                \
-    static ::engine::TypeInfo& staticType() {                          \
-        static ::engine::TypeInfo info(#Self, &Base::staticType());    \
-        return info;                                                   \
-    }                                                                  \
-    const ::engine::TypeInfo& type() const override { return staticType(); } \
-                                                                       \
+#define ENGINE_COMPONENT(Self, Base)                                \
+public:                                                             \
+    using Super = Base;                                             \
+    static ::engine::TypeInfo& staticType() {                       \
+        static ::engine::TypeInfo info(#Self, &Base::staticType()); \
+        return info;                                                \
+    }                                                               \
+    const ::engine::TypeInfo& type() const override {               \
+        return staticType();                                        \
+    }                                                               \
+                                                                    \
 private:
 
 namespace engine {

@@ -4,16 +4,12 @@
 
 namespace engine {
 
+void logStepError(const std::string& what, const char* error) {
+    Log::error(what + ": " + error);
+}
+
 bool runStep(std::string_view what, const std::function<void()>& step) {
-    try {
-        step();
-        return true;
-    } catch (const std::exception& e) {
-        Log::error(std::string(what) + ": " + e.what());
-    } catch (...) {
-        Log::error(std::string(what) + ": unknown error");
-    }
-    return false;
+    return runHotStep(step, [what] { return std::string(what); });
 }
 
 }  // namespace engine

@@ -19,4 +19,21 @@ public:
 // the step, and the caller continues with the next step. Returns false when the step failed.
 bool runStep(std::string_view what, const std::function<void()>& step);
 
+void logStepError(const std::string& what, const char* error);
+
+// The same for the per-frame hot paths: `label()` builds the step's name only when it fails,
+// and the step is called without a std::function.
+template <class Step, class Label>
+bool runHotStep(Step&& step, Label&& label) {
+    try {
+        step();
+        return true;
+    } catch (const std::exception& e) {
+        logStepError(label(), e.what());
+    } catch (...) {
+        logStepError(label(), "unknown error");
+    }
+    return false;
+}
+
 }  // namespace engine

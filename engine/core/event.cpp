@@ -40,8 +40,7 @@ std::string bindTarget(GameObject* object, const nlohmann::json& spec, EventBind
             binding.target = c.get();
             return {};
         }
-    return "unknown operation \"" + operation + "\": no component of " + object->path() +
-           " has it";
+    return "unknown operation \"" + operation + "\": no component of " + object->path() + " has it";
 }
 
 }  // namespace

@@ -29,8 +29,10 @@ template <>
 struct FieldTraits<int> : FieldCopy<int> {
     static std::string kind() { return "int"; }
     static void read(const nlohmann::json& v, int& out, LoadContext& context) {
-        if (v.is_number_integer()) out = v.get<int>();
-        else context.fail("expected an int");
+        if (v.is_number_integer())
+            out = v.get<int>();
+        else
+            context.fail("expected an int");
     }
 };
 
@@ -38,8 +40,10 @@ template <>
 struct FieldTraits<float> : FieldCopy<float> {
     static std::string kind() { return "float"; }
     static void read(const nlohmann::json& v, float& out, LoadContext& context) {
-        if (v.is_number()) out = v.get<float>();
-        else context.fail("expected a number");
+        if (v.is_number())
+            out = v.get<float>();
+        else
+            context.fail("expected a number");
     }
 };
 
@@ -47,8 +51,10 @@ template <>
 struct FieldTraits<bool> : FieldCopy<bool> {
     static std::string kind() { return "bool"; }
     static void read(const nlohmann::json& v, bool& out, LoadContext& context) {
-        if (v.is_boolean()) out = v.get<bool>();
-        else context.fail("expected true or false");
+        if (v.is_boolean())
+            out = v.get<bool>();
+        else
+            context.fail("expected true or false");
     }
 };
 
@@ -56,8 +62,10 @@ template <>
 struct FieldTraits<std::string> : FieldCopy<std::string> {
     static std::string kind() { return "text"; }
     static void read(const nlohmann::json& v, std::string& out, LoadContext& context) {
-        if (v.is_string()) out = v.get<std::string>();
-        else context.fail("expected a text");
+        if (v.is_string())
+            out = v.get<std::string>();
+        else
+            context.fail("expected a text");
     }
 };
 
@@ -70,8 +78,10 @@ struct FieldTraits<Vec2> : FieldCopy<Vec2> {
     static std::string kind() { return "vector"; }
     static void read(const nlohmann::json& v, Vec2& out, LoadContext& context) {
         float n[2] = {out.x, out.y};
-        if (readNumbers(v, n, 2, 2)) out = {n[0], n[1]};
-        else context.fail("expected a vector [x, y]");
+        if (readNumbers(v, n, 2, 2))
+            out = {n[0], n[1]};
+        else
+            context.fail("expected a vector [x, y]");
     }
 };
 
@@ -80,8 +90,10 @@ struct FieldTraits<Vec3> : FieldCopy<Vec3> {
     static std::string kind() { return "vector"; }
     static void read(const nlohmann::json& v, Vec3& out, LoadContext& context) {
         float n[3] = {out.x, out.y, 0};
-        if (readNumbers(v, n, 2, 3)) out = {n[0], n[1], n[2]};
-        else context.fail("expected a vector [x, y] or [x, y, z]");
+        if (readNumbers(v, n, 2, 3))
+            out = {n[0], n[1], n[2]};
+        else
+            context.fail("expected a vector [x, y] or [x, y, z]");
     }
 };
 
@@ -100,14 +112,14 @@ struct FieldTraits<Color> : FieldCopy<Color> {
 template <class E>
 struct EnumNames;
 
-#define ENGINE_ENUM_NAMES(Enum, ...)                                          \
-    template <>                                                               \
-    struct engine::EnumNames<Enum> {                                          \
-        static constexpr std::string_view names[] = {__VA_ARGS__};            \
+#define ENGINE_ENUM_NAMES(Enum, ...)                               \
+    template <>                                                    \
+    struct engine::EnumNames<Enum> {                               \
+        static constexpr std::string_view names[] = {__VA_ARGS__}; \
     };
 
 template <class E>
-    requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 struct FieldTraits<E> : FieldCopy<E> {
     static std::string kind() { return "enum"; }
     static void read(const nlohmann::json& v, E& out, LoadContext& context) {
@@ -150,7 +162,7 @@ Component* findReferencedComponent(GameObject& object, const TypeInfo& fieldType
                                    const nlohmann::json& spec, std::string& error);
 
 template <class C>
-    requires std::is_base_of_v<Component, C>
+requires std::is_base_of_v<Component, C>
 struct FieldTraits<Ref<C>> {
     static std::string kind() { return "component " + C::staticType().name(); }
     static void read(const nlohmann::json& v, Ref<C>& out, LoadContext& context) {

@@ -59,8 +59,10 @@ GameObject* GameObject::find(std::string_view path) const {
 namespace {
 
 std::vector<std::unique_ptr<GameObject>>* siblingsOf(const GameObject& o) {
-    if (o.parent()) return const_cast<std::vector<std::unique_ptr<GameObject>>*>(&o.parent()->children());
-    if (o.scene()) return const_cast<std::vector<std::unique_ptr<GameObject>>*>(&o.scene()->roots());
+    if (o.parent())
+        return const_cast<std::vector<std::unique_ptr<GameObject>>*>(&o.parent()->children());
+    if (o.scene())
+        return const_cast<std::vector<std::unique_ptr<GameObject>>*>(&o.scene()->roots());
     return nullptr;
 }
 
@@ -84,7 +86,9 @@ void GameObject::setSiblingIndex(int index) {
     siblings->insert(siblings->begin() + to, std::move(moved));
 }
 
-void GameObject::setAsLastSibling() { setSiblingIndex(1 << 30); }
+void GameObject::setAsLastSibling() {
+    setSiblingIndex(1 << 30);
+}
 
 bool GameObject::isDescendantOf(const GameObject& ancestor) const {
     for (const GameObject* o = parent_; o; o = o->parent_)

@@ -78,7 +78,9 @@ Vec3 Affine::applyVector(Vec3 v) const {
             m[2][0] * v.x + m[2][1] * v.y + m[2][2] * v.z};
 }
 
-Vec3 Affine::apply(Vec3 p) const { return applyVector(p) + t; }
+Vec3 Affine::apply(Vec3 p) const {
+    return applyVector(p) + t;
+}
 
 Affine operator*(const Affine& a, const Affine& b) {
     Affine r;

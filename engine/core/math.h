@@ -27,11 +27,15 @@ struct Color {
     friend bool operator==(Color, Color) = default;
 };
 
-inline float lerp(float a, float b, float t) { return a + (b - a) * t; }
+inline float lerp(float a, float b, float t) {
+    return a + (b - a) * t;
+}
 inline Vec3 lerp(Vec3 a, Vec3 b, float t) {
     return {lerp(a.x, b.x, t), lerp(a.y, b.y, t), lerp(a.z, b.z, t)};
 }
-inline Vec2 lerp(Vec2 a, Vec2 b, float t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
+inline Vec2 lerp(Vec2 a, Vec2 b, float t) {
+    return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)};
+}
 inline bool nearlyEqual(float a, float b, float tolerance = 1e-4f) {
     return std::fabs(a - b) <= tolerance;
 }

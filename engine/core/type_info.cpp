@@ -46,7 +46,8 @@ const MessageInfo* TypeInfo::findMessage(std::string_view name) const {
 }
 
 std::vector<const FieldInfo*> TypeInfo::allFields() const {
-    std::vector<const FieldInfo*> all = base_ ? base_->allFields() : std::vector<const FieldInfo*>{};
+    std::vector<const FieldInfo*> all =
+        base_ ? base_->allFields() : std::vector<const FieldInfo*>{};
     for (const FieldInfo& f : fields_) all.push_back(&f);
     return all;
 }
@@ -65,6 +66,8 @@ const TypeInfo* Registry::find(std::string_view name) {
     return it == registered().end() ? nullptr : it->second;
 }
 
-void Registry::insert(TypeInfo& info) { registered().emplace(info.name(), &info); }
+void Registry::insert(TypeInfo& info) {
+    registered().emplace(info.name(), &info);
+}
 
 }  // namespace engine

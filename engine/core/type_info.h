@@ -61,9 +61,7 @@ public:
     const MethodInfo* findMethod(std::string_view name) const;
     const RoutineInfo* findRoutine(std::string_view name) const;
     const MessageInfo* findMessage(std::string_view name) const;
-    bool hasOperation(std::string_view name) const {
-        return findMethod(name) || findRoutine(name);
-    }
+    bool hasOperation(std::string_view name) const { return findMethod(name) || findRoutine(name); }
     // Own and inherited fields, base fields first.
     std::vector<const FieldInfo*> allFields() const;
 

@@ -50,7 +50,9 @@ World::~World() {
     if (currentWorld == this) currentWorld = nullptr;
 }
 
-World* World::current() { return currentWorld; }
+World* World::current() {
+    return currentWorld;
+}
 
 // ---- objects ---------------------------------------------------------------------------
 
@@ -59,7 +61,9 @@ Scene* World::ensureActiveScene() {
     return scenes_.front().get();
 }
 
-Scene* World::activeScene() const { return scenes_.empty() ? nullptr : scenes_.front().get(); }
+Scene* World::activeScene() const {
+    return scenes_.empty() ? nullptr : scenes_.front().get();
+}
 
 const std::string& World::activeSceneName() const {
     static const std::string none;
@@ -146,8 +150,7 @@ void World::activate(GameObject& object) {
 }
 
 void World::deactivate(GameObject& object) {
-    for (size_t i = 0; i < object.components_.size(); ++i)
-        disableComponent(*object.components_[i]);
+    for (size_t i = 0; i < object.components_.size(); ++i) disableComponent(*object.components_[i]);
     for (size_t i = 0; i < object.children_.size(); ++i) {
         GameObject& child = *object.children_[i];
         if (child.activeSelf_) deactivate(child);
@@ -157,13 +160,13 @@ void World::deactivate(GameObject& object) {
 void World::enableComponent(Component& c) {
     if (!c.awoken_) {
         c.awoken_ = true;
-        runStep(c.type().name() + " awake", [&] { c.awake(); });
+        runHotStep([&] { c.awake(); }, [&] { return c.type().name() + " awake"; });
     }
     if (!c.enabled_ || c.enableCalled_ || !c.isActiveAndEnabled()) return;
     c.enableCalled_ = true;
     enabledComponents_.push_back(&c);
     if (!c.started_) pendingStarts_.emplace_back(&c);
-    runStep(c.type().name() + " onEnable", [&] { c.onEnable(); });
+    runHotStep([&] { c.onEnable(); }, [&] { return c.type().name() + " onEnable"; });
 }
 
 void World::disableComponent(Component& c) {
@@ -172,7 +175,7 @@ void World::disableComponent(Component& c) {
     auto it = std::find(enabledComponents_.begin(), enabledComponents_.end(), &c);
     if (it != enabledComponents_.end()) *it = nullptr;
     stopAllRoutines(c);  // routines end when their object is hidden
-    runStep(c.type().name() + " onDisable", [&] { c.onDisable(); });
+    runHotStep([&] { c.onDisable(); }, [&] { return c.type().name() + " onDisable"; });
 }
 
 void World::destroy(GameObject* object) {
@@ -286,8 +289,10 @@ std::shared_ptr<const SceneLoad> World::loadSceneAdditiveAsync(std::string name)
 }
 
 void World::runAfterFirstSceneLoad(std::function<void()> fn) {
-    if (firstSceneLoaded_) runStep("after first scene load", fn);
-    else afterFirstLoad_.push_back(std::move(fn));
+    if (firstSceneLoaded_)
+        runStep("after first scene load", fn);
+    else
+        afterFirstLoad_.push_back(std::move(fn));
 }
 
 bool World::buildScene(const std::string& name, std::vector<std::unique_ptr<GameObject>>& roots) {
@@ -309,9 +314,13 @@ void World::addScene(std::unique_ptr<Scene> scene, std::vector<std::unique_ptr<G
         root->attachTo(this, raw);
         raw->roots_.push_back(std::move(root));
     }
-    // Activate only after every root is in place, so awake can find its neighbours.
-    for (size_t i = 0; i < raw->roots_.size(); ++i)
-        if (raw->roots_[i]->activeInHierarchy()) activate(*raw->roots_[i]);
+    // Activate only after every root is in place, so awake can find its neighbours. The
+    // roots are taken first: an awake may move its root out (keepAcrossLoads), which would
+    // make an index walk skip the next one.
+    std::vector<GameObject*> added;
+    for (auto& root : raw->roots_) added.push_back(root.get());
+    for (GameObject* root : added)
+        if (root->activeInHierarchy()) activate(*root);
 }
 
 void World::finishSceneLoads() {
@@ -332,16 +341,19 @@ void World::finishSceneLoads() {
             }
         }
     }
-    // Additive loads requested during a frame are built at the end of the next one.
-    std::erase_if(additiveLoads_, [this](AdditiveLoad& load) {
-        if (frame_ <= load.requestedFrame) return false;
+    // Additive loads requested during a frame are built at the end of the next one. The due
+    // ones are taken out first, as the scenes they add may ask for more loads in their awake.
+    std::vector<AdditiveLoad> due, waiting;
+    for (AdditiveLoad& load : additiveLoads_)
+        (frame_ > load.requestedFrame ? due : waiting).push_back(std::move(load));
+    additiveLoads_ = std::move(waiting);
+    for (AdditiveLoad& load : due) {
         std::vector<std::unique_ptr<GameObject>> roots;
         load.progress->succeeded = buildScene(load.name, roots);
         if (load.progress->succeeded)
             addScene(std::make_unique<Scene>(load.name, false), std::move(roots));
         load.progress->isDone = true;
-        return true;
-    });
+    }
 }
 
 // ---- frame -----------------------------------------------------------------------------
@@ -354,12 +366,14 @@ void World::step(float seconds) {
     ++frame_;
     deltaTime_ = seconds;
     time_ += seconds;
-    for (auto& system : beforeUpdate_) runStep("frame system", [&] { system(seconds); });
+    for (auto& system : beforeUpdate_)
+        runHotStep([&] { system(seconds); }, [] { return std::string("frame system"); });
     runStarts();
     runUpdates();
     runDelayedCalls();
     runRoutines();
-    for (auto& system : afterUpdate_) runStep("frame system", [&] { system(seconds); });
+    for (auto& system : afterUpdate_)
+        runHotStep([&] { system(seconds); }, [] { return std::string("frame system"); });
     finishDestroys();
     finishSceneLoads();
     finishDestroys();
@@ -374,7 +388,7 @@ void World::runStarts() {
             Component* c = ref.get();
             if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
             c->started_ = true;
-            runStep(c->type().name() + " start", [&] { c->start(); });
+            runHotStep([&] { c->start(); }, [&] { return c->type().name() + " start"; });
         }
     }
 }
@@ -384,7 +398,7 @@ void World::runUpdates() {
     for (size_t i = 0; i < count; ++i) {
         Component* c = enabledComponents_[i];
         if (!c || !c->started_ || !c->isAlive()) continue;
-        runStep(c->type().name() + " update", [&] { c->update(); });
+        runHotStep([&] { c->update(); }, [&] { return c->type().name() + " update"; });
     }
     std::erase(enabledComponents_, nullptr);
 }
@@ -449,13 +463,14 @@ RoutineId World::startRoutine(Component& owner, Routine routine, std::string nam
 
 bool World::resume(RunningRoutine& r) {
     Component* owner = r.owner.get();
-    std::string label = owner ? owner->type().name() + "." + r.name : r.name;
     r.handle.resume();
     auto& promise = r.handle.promise();
     if (promise.error) {
         std::exception_ptr error = promise.error;
         promise.error = nullptr;
-        runStep("routine " + label, [&] { std::rethrow_exception(error); });
+        runHotStep(
+            [&] { std::rethrow_exception(error); },
+            [&] { return "routine " + (owner ? owner->type().name() + "." + r.name : r.name); });
         r.stopped = true;
         return false;
     }
@@ -498,7 +513,8 @@ void World::runRoutines() {
         if (wait.kind == Routine::Wait::Kind::Seconds) ready = time_ + kTimeEpsilon >= r.wakeTime;
         if (wait.kind == Routine::Wait::Kind::Until) {
             ready = false;
-            runStep("routine wait condition", [&] { ready = wait.until(); });
+            runHotStep([&] { ready = wait.until(); },
+                       [] { return std::string("routine wait condition"); });
         }
         if (ready) resume(r);
     }
@@ -523,8 +539,7 @@ void World::deliverMessage(const std::string& objectName, const std::string& met
                     [&] { handler->call(c, argument); });
         } else if (c.type().hasOperation(method)) {
             handled = true;
-            runStep("message " + c.type().name() + "." + method,
-                    [&] { c.callOperation(method); });
+            runStep("message " + c.type().name() + "." + method, [&] { c.callOperation(method); });
         }
     }
     if (!handled)

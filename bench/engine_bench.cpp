@@ -1,0 +1,132 @@
+// Engine benchmark: one frame step of a 2,000-object scene with 300 running tweens and 200
+// waiting routines, and the load of a 2,000-object scene file. Prints the median of each.
+// Goals on one core: a frame step at most 100 us, the load at most 30 ms.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/binder.h"
+#include "engine/core/world.h"
+#include "engine/engine_components.h"
+#include "engine/log/log.h"
+#include "engine/scene/scene_file.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kPanels = 40;
+constexpr int kObjectsPerPanel = 49;  // with the panels and the canvas: 2,001 objects
+constexpr int kTweens = 300;
+constexpr int kRoutines = 200;
+
+// A level script's typical routine: wait, do a little, wait again.
+class Waiter : public engine::Component {
+    ENGINE_COMPONENT(Waiter, engine::Component)
+public:
+    int ticks = 0;
+    engine::Routine Wait() {
+        for (;;) {
+            co_await engine::WaitSeconds{0.75};
+            ++ticks;
+        }
+    }
+    static void bind(engine::Binder<Waiter>& b) { b.routine("Wait", &Waiter::Wait); }
+};
+
+// A scene like a level's: a canvas of panels, each with images of props and characters,
+// some of them with a waiting routine.
+std::string sceneJson() {
+    nlohmann::json panels = nlohmann::json::array();
+    int routines = 0;
+    for (int p = 0; p < kPanels; ++p) {
+        nlohmann::json children = nlohmann::json::array();
+        for (int i = 0; i < kObjectsPerPanel; ++i) {
+            nlohmann::json components = nlohmann::json::array(
+                {{{"type", "Image"}, {"color", {0.9, 0.5, 0.6, 1}}, {"hitTest", i % 3 == 0}}});
+            if (routines < kRoutines && i % 10 == 0) {
+                components.push_back({{"type", "Waiter"}});
+                ++routines;
+            }
+            children.push_back({{"name", "prop" + std::to_string(i)},
+                                {"position", {i * 20 - 480, p * 40 - 800}},
+                                {"size", {120, 160}},
+                                {"components", components}});
+        }
+        panels.push_back({{"name", "panel" + std::to_string(p)},
+                          {"active", true},
+                          {"components", {{{"type", "Group"}, {"alpha", 1.0}}}},
+                          {"children", children}});
+    }
+    nlohmann::json scene = {
+        {"objects",
+         {{{"name", "Canvas"}, {"components", {{{"type", "Canvas"}}}}, {"children", panels}}}}};
+    return scene.dump();
+}
+
+double median(std::vector<double> samples) {
+    std::sort(samples.begin(), samples.end());
+    return samples[samples.size() / 2];
+}
+
+double microsecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+}  // namespace
+
+int main() {
+    engine::Log::setEchoToStderr(false);
+    engine::registerEngineComponents();
+    engine::Registry::add<Waiter>();
+    const std::string json = sceneJson();
+
+    std::vector<double> loads;
+    for (int run = 0; run < 15; ++run) {
+        auto start = Clock::now();
+        engine::SceneFileResult result = engine::SceneFile::loadString(json, "bench.json");
+        loads.push_back(microsecondsSince(start));
+        if (!result.ok()) {
+            std::fprintf(stderr, "bench scene failed to load: %s\n", result.errors[0].c_str());
+            return 1;
+        }
+    }
+
+    engine::World world;
+    engine::TweenManager::install(world);
+    engine::SceneFileResult result = engine::SceneFile::loadString(json, "bench.json");
+    engine::GameObject* canvas = world.addRoot(std::move(result.roots.front()));
+    for (Waiter* waiter : world.findObjectsOfType<Waiter>()) waiter->startRoutine("Wait");
+
+    int tweens = 0;
+    for (size_t p = 0; p < canvas->childCount() && tweens < kTweens; ++p)
+        for (size_t i = 0; i < canvas->child(p)->childCount() && tweens < kTweens;
+             i += 6, ++tweens) {
+            engine::GameObject* prop = canvas->child(p)->child(i);
+            engine::tween::moveLocal(prop, prop->localPosition() + engine::Vec3{200, 100, 0}, 2)
+                .ease(engine::Ease::InOutCubic)
+                .loops(-1);
+        }
+
+    std::vector<double> steps;
+    for (int frame = 0; frame < 1200; ++frame) {
+        auto start = Clock::now();
+        world.step(1.0f / 60);
+        if (frame >= 60) steps.push_back(microsecondsSince(start));  // after warming up
+    }
+
+    std::printf("scene: 2001 objects, %d running tweens, %zu waiting routines\n", tweens,
+                world.runningRoutineCount());
+    std::printf("frame step median: %.1f us (goal <= 100 us)\n", median(steps));
+    std::printf("scene file load median (2001 objects): %.2f ms (goal <= 30 ms)\n",
+                median(loads) / 1000);
+    return 0;
+}

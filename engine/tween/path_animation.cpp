@@ -1,0 +1,35 @@
+#include "engine/tween/path_animation.h"
+
+#include "engine/tween/tweens.h"
+
+namespace engine {
+
+void PathAnimation::start() {
+    if (playOnStart) Play();
+}
+
+void PathAnimation::onDestroy() {
+    tween_.kill();
+}
+
+void PathAnimation::Play() {
+    GameObject& moved = target ? *target : gameObject();
+    tween_.kill();
+    if (!origin_)
+        origin_ = inWorld ? moved.worldPosition() : moved.localPosition();
+    else if (inWorld)
+        moved.setWorldPosition(*origin_);
+    else
+        moved.setLocalPosition(*origin_);
+    tween_ = (inWorld ? tween::path : tween::pathLocal)(moved, points, duration, closed)
+                 .ease(ease)
+                 .loops(loops)
+                 .owner(this)
+                 .onComplete([this] { onComplete.invoke(); });
+}
+
+void PathAnimation::Kill() {
+    tween_.kill();
+}
+
+}  // namespace engine
