@@ -147,15 +147,148 @@ def select():
     return bands((0, "#FFF4F8"), (H - 300, "#FFE3EE")) + dots("#FFE3EE", 0, H - 300, 110, 8)
 
 
+def kitchen():
+    tiles = "".join(f'<rect x="{x}" y="{y}" width="116" height="76" fill="#FFFFFF" opacity="0.5"/>'
+                    for y in range(FLOOR - 560, FLOOR - 300, 84) for x in range(4, W, 124))
+    return (bands((0, "#FFF1E0"), (FLOOR, "#E8D6C4"))
+            + f'<rect x="0" y="{FLOOR - 560}" width="{W}" height="260" fill="#D6F0E6"/>' + tiles
+            + f'<rect x="0" y="{FLOOR - 300}" width="{W}" height="300" fill="#F6D2B0"/>'
+            + f'<rect x="0" y="{FLOOR - 320}" width="{W}" height="30" fill="#C98B5E"/>'
+            + "".join(f'<rect x="{x}" y="{FLOOR - 260}" width="220" height="220" rx="14" fill="#FBE2CA"/>' for x in (40, 300, 560, 820))
+            + f'<rect x="120" y="240" width="340" height="300" rx="20" fill="#BDE8FF" stroke="#FFFFFF" stroke-width="18"/>'
+            + place_emoji("cloud", 180, 300, 140) + place_emoji("potted-plant", 380, 430, 110)
+            + place_emoji("pot-of-food", 620, FLOOR - 440, 130) + place_emoji("cooking", 800, FLOOR - 430, 120)
+            + floorboards(FLOOR, "#E8D6C4", "#D8C2AE"))
+
+
+def haunted_house():
+    web = ('<path d="M0 0 L220 0 M0 0 L0 220 M0 0 L180 180 M60 0 Q50 50 0 60 M130 0 Q110 110 0 130 M200 0 Q170 170 0 200" '
+           'stroke="#8C84B0" stroke-width="4" fill="none" opacity="0.7"/>')
+    return (bands((0, "#3A3358"), (FLOOR, "#4A3F5C"))
+            + stripes("#40385F", 0, FLOOR - 24, 70)
+            + f'<g transform="translate({W} 0) scale(-1 1)">{web}</g>' + web
+            + f'<rect x="360" y="280" width="360" height="440" rx="180" fill="#2C2F5A" stroke="#6B5F8A" stroke-width="20"/>'
+            + place_emoji("crescent-moon", 480, 360, 140)
+            + soft(place_emoji("candle", 100, FLOOR - 260, 150) + place_emoji("candle", 840, FLOOR - 260, 150)
+                   + place_emoji("jack-o-lantern", 120, 1520, 120) + place_emoji("headstone", 860, 1500, 130), 0.9)
+            + f'<rect x="0" y="{FLOOR - 24}" width="{W}" height="24" fill="#2A2540"/>'
+            + floorboards(FLOOR, "#4A3F5C", "#3E3450"))
+
+
+def meadow():
+    return (bands((0, "#CDEBFF"), (FLOOR - 300, "#C8EBB8"), (FLOOR + 100, "#B5E0A5"))
+            + soft(place_emoji("sun", 800, 130, 180) + place_emoji("cloud", 80, 240, 240), 0.85)
+            + f'<path d="M0 {FLOOR - 300} Q270 {FLOOR - 420} 540 {FLOOR - 300} T1080 {FLOOR - 300}Z" fill="#B5E0A5"/>'
+            + soft(place_emoji("deciduous-tree", 640, 560, 480) + place_emoji("evergreen-tree", 20, 760, 300), 0.95)
+            + soft(place_emoji("blossom", 100, 1500, 80) + place_emoji("tulip", 300, 1580, 70) + place_emoji("herb", 820, 1520, 90)
+                   + place_emoji("blossom", 960, 1600, 70) + place_emoji("sunflower", 560, 1560, 90)))
+
+
+def farm():
+    rows = "".join(f'<rect x="0" y="{y}" width="{W}" height="40" rx="20" fill="#B98A5E"/>' for y in range(FLOOR + 60, H - 200, 110))
+    return (bands((0, "#D6F0FF"), (FLOOR - 260, "#C8EBB8"), (FLOOR, "#C9A27E"))
+            + soft(place_emoji("cloud", 640, 220, 240) + place_emoji("sun-with-face", 80, 140, 170), 0.85)
+            + place_emoji("house-with-garden", 700, FLOOR - 560, 320)
+            + "".join(f'<rect x="{x}" y="{FLOOR - 190}" width="24" height="170" rx="10" fill="#FFFFFF"/>' for x in range(20, 620, 70))
+            + f'<rect x="0" y="{FLOOR - 150}" width="620" height="22" fill="#FFFFFF"/>' + rows
+            + soft("".join(place_emoji("herb", x, y, 70) for x, y in ((120, 1470), (420, 1580), (760, 1470), (940, 1580), (260, 1690 - 120))), 0.9))
+
+
+def castle():
+    return (bands((0, "#3C3F72"), (700, "#5A5C9A"), (FLOOR - 120, "#7C7FB8"), (FLOOR, "#8E8AB0"))
+            + place_emoji("full-moon-face", 120, 200, 170)
+            + "".join(place_emoji("star", x, y, 44) for x, y in ((420, 160), (700, 260), (900, 140), (320, 420), (960, 480)))
+            + place_emoji("castle", 470, 560, 520)
+            + f'<path d="M0 {FLOOR} Q540 {FLOOR - 60} 1080 {FLOOR} V{H} H0Z" fill="#C9B8D8"/>'
+            + soft(place_emoji("sparkles", 80, 1500, 90) + place_emoji("sparkles", 900, 1560, 80), 0.8))
+
+
+def forest():
+    return (bands((0, "#D9F2E0"), (FLOOR - 220, "#A8D9A0"), (FLOOR + 120, "#96CC8C"))
+            + soft("".join(place_emoji("evergreen-tree", x, y, s) for x, y, s in ((-80, 520, 420), (220, 620, 340), (620, 560, 380), (860, 660, 300))), 0.85)
+            + place_emoji("deciduous-tree", 300, 640, 560)
+            + soft(place_emoji("brown-mushroom", 120, 1500, 80) + place_emoji("mushroom", 860, 1560, 80) + place_emoji("fallen-leaf", 520, 1600, 70)
+                   + place_emoji("herb", 700, 1480, 80)))
+
+
+def water(top, bottom, colour, deep):
+    """A flat band of water behind the floor line, lighter at the far side, with a few wave marks."""
+    waves = "".join(f'<path d="M{x} {top + dy} q30 -18 60 0 t60 0" stroke="#FFFFFF" stroke-width="6" fill="none" opacity="0.5"/>'
+                    for x, dy in ((80, 60), (560, 110), (260, 190), (760, 240)) if top + dy < bottom - 20)
+    middle = (top + bottom) // 2
+    return (f'<rect x="0" y="{top}" width="{W}" height="{bottom - top}" fill="{colour}"/>'
+            f'<rect x="0" y="{middle}" width="{W}" height="{bottom - middle}" fill="{deep}"/>' + waves)
+
+
+def waterside(sky, far, water_colours, bank, scenery):
+    """Sky, far land, water from y 1000 down to just behind the floor line, a bank to stand on in front."""
+    return (bands((0, sky), (760, far)) + scenery
+            + water(1000, FLOOR - 40, *water_colours)
+            + f'<path d="M0 {FLOOR - 60} Q540 {FLOOR - 20} 1080 {FLOOR - 60} V{H} H0Z" fill="{bank}"/>'
+            + soft(place_emoji("herb", 20, FLOOR - 130, 110) + place_emoji("herb", 960, FLOOR - 120, 100)
+                   + place_emoji("blossom", 820, 1560, 70), 0.9))
+
+
+def pond():
+    scenery = (soft(place_emoji("cloud", 80, 220, 240) + place_emoji("sun", 800, 140, 170), 0.85)
+               + soft(place_emoji("deciduous-tree", 700, 500, 380) + place_emoji("evergreen-tree", -20, 580, 300), 0.95))
+    return waterside("#CDEBFF", "#BFE8B5", ("#A8DEFA", "#8FD3FF"), "#A8DCA0", scenery)
+
+
+def pond_night():
+    scenery = (place_emoji("crescent-moon", 760, 160, 200)
+               + "".join(place_emoji("star", x, y, 44) for x, y in ((120, 200), (400, 120), (560, 380), (240, 520)))
+               + soft(place_emoji("deciduous-tree", 700, 500, 380) + place_emoji("evergreen-tree", -20, 580, 300), 0.6))
+    return waterside("#2C2F5A", "#3C4A6A", ("#4A6A9A", "#3C5A8A"), "#4A5A7A", scenery)
+
+
+def river():
+    scenery = soft(place_emoji("cloud", 640, 200, 240) + place_emoji("mountain", -40, 420, 420)
+                   + place_emoji("mountain", 560, 480, 360), 0.8)
+    return waterside("#D6F0FF", "#BFE8B5", ("#8FD3FF", "#6FB8E6"), "#E8D2B0", scenery)
+
+
+def karaoke_room():
+    return (bands((0, "#3A2E5C"), (FLOOR, "#5B4B9A"))
+            + dots("#4A3D73", 0, FLOOR - 24, 110, 10)
+            + place_emoji("mirror-ball", 440, 160, 200)
+            + f'<path d="M540 160 L240 {FLOOR} H380Z M540 160 L840 {FLOOR} H700Z" fill="#FFB3CC" opacity="0.18"/>'
+            + soft(place_emoji("musical-notes", 80, 420, 140) + place_emoji("musical-note", 860, 380, 120) + place_emoji("sparkles", 120, 800, 100)
+                   + place_emoji("sparkles", 880, 760, 100), 0.8)
+            + f'<rect x="0" y="{FLOOR - 24}" width="{W}" height="24" fill="#FF7EB3"/>'
+            + f'<rect x="0" y="{FLOOR}" width="{W}" height="{H - FLOOR}" fill="#4A3D7A"/>'
+            + dots("#5B4B9A", FLOOR, H, 140, 14))
+
+
+def gallery():
+    frames = "".join(f'<rect x="{x}" y="360" width="220" height="280" rx="8" fill="#FFFFFF" stroke="#E0B07A" stroke-width="16"/>'
+                     + place_emoji(name, x + 40, 430, 140) for x, name in ((100, "framed-picture"), (430, "dress"), (760, "artist-palette")))
+    return (bands((0, "#FFF8F0"), (FLOOR, "#E8DCD4"))
+            + f'<rect x="0" y="200" width="{W}" height="20" fill="#F2E6DA"/>' + frames
+            + skirting(FLOOR) + floorboards(FLOOR, "#E8DCD4", "#DCCCC2")
+            + place_emoji("potted-plant", 20, FLOOR - 260, 240))
+
+
 BACKGROUNDS = {
-    "park": (park, "park with a house and trees (rain scenes: groups 5, 25)"),
+    "park": (park, "park with a house and trees (rain scenes: groups 5, 25; the dove: group 19)"),
     "noodle_shop": (noodle_shop, "noodle shop with lanterns and menu board (group 1)"),
-    "garden": (garden, "garden with a big tree and a fence (group 2)"),
+    "garden": (garden, "garden with a big tree and a fence (groups 2, 9)"),
     "bedroom": (bedroom, "pink bedroom, wall space for a window prop on the left (group 3)"),
-    "beach": (beach, "sunny beach with sea and palm (group 4)"),
-    "living_room": (living_room, "living room with sofa and TV cabinet on the right (group 6)"),
-    "street": (street, "street with shops"),
-    "classroom": (classroom, "classroom with a blackboard"),
+    "beach": (beach, "sunny beach with sea and palm (groups 4, 18)"),
+    "living_room": (living_room, "living room with sofa and TV cabinet on the right (groups 6, 23)"),
+    "street": (street, "shopping street with a shop and a house (group 7)"),
+    "kitchen": (kitchen, "kitchen and dining corner with a window (groups 8, 21)"),
+    "haunted_house": (haunted_house, "haunted house: dark room, cobwebs, candles (group 10)"),
+    "meadow": (meadow, "sunny picnic meadow with a big tree (groups 11, 20)"),
+    "farm": (farm, "vegetable field with a fence and a farmhouse (group 12)"),
+    "castle": (castle, "castle under the night sky with a road (group 13)"),
+    "forest": (forest, "forest clearing with a big tree (group 14)"),
+    "classroom": (classroom, "classroom with a blackboard (group 15)"),
+    "pond": (pond, "pond by day (group 16)"),
+    "pond_night": (pond_night, "pond at night with the moon (group 16 after nightfall)"),
+    "river": (river, "river bank with mountains (group 17)"),
+    "karaoke": (karaoke_room, "karaoke room with a mirror ball (group 22)"),
+    "gallery": (gallery, "gallery / boutique with framed pictures (group 24)"),
     "night": (night, "night with moon and an old house (ghost scenes)"),
     "start": (start, "start screen, pink with clouds and hearts"),
     "select": (select, "level selection and galleries, pale pink dots"),

@@ -175,16 +175,17 @@ def body_svg(spec, pose, mood):
     skin = TAN["#ffd7c2"] if mood == "tanned" else SKIN
     top, bottom, shoes = spec["top"], spec["bottom"], spec["shoes"]
     arms = {"idle": "down", "happy": "up", "sing": "hold", "hold": "hold", "angry": "hips",
-            "cry": "down", "shy": "down", "walk": "walk"}.get(pose, "down")
+            "cry": "down", "shy": "down", "walk": "walk", "fall": "up"}.get(pose, "down")
     left, right = ARM_POSES[arms]
     out = ""
-    # Legs and shoes.
+    # Legs and shoes; seated, the thighs point at the viewer, so only knees and shins show.
     stride = 22 if pose == "walk" else 0
+    spread, leg_top, leg_height, shoe_y = (14, 400, 70, 468) if pose == "sit" else (0, 390, 120, 514)
     leg_fill = skin if bottom == "dress" else bottom
-    out += (f'<rect x="{136 - stride}" y="390" width="38" height="120" rx="18" fill="{leg_fill}"/>'
-            f'<rect x="{186 + stride}" y="390" width="38" height="120" rx="18" fill="{leg_fill}"/>'
-            f'<ellipse cx="{152 - stride}" cy="514" rx="30" ry="16" fill="{shoes}"/>'
-            f'<ellipse cx="{208 + stride}" cy="514" rx="30" ry="16" fill="{shoes}"/>')
+    out += (f'<rect x="{136 - stride - spread}" y="{leg_top}" width="38" height="{leg_height}" rx="18" fill="{leg_fill}"/>'
+            f'<rect x="{186 + stride + spread}" y="{leg_top}" width="38" height="{leg_height}" rx="18" fill="{leg_fill}"/>'
+            f'<ellipse cx="{152 - stride - spread}" cy="{shoe_y}" rx="30" ry="16" fill="{shoes}"/>'
+            f'<ellipse cx="{208 + stride + spread}" cy="{shoe_y}" rx="30" ry="16" fill="{shoes}"/>')
     # Arms behind the torso when hanging, in front when raised.
     bent = arms == "hips"
     right_length = 100 if arms == "hold" else 120
@@ -225,7 +226,13 @@ def hat_svg(spec):
 
 
 def mood_of(pose):
-    return {"idle": "idle", "hold": "idle", "walk": "idle", "hips": "angry"}.get(pose, pose)
+    return {"idle": "idle", "hold": "idle", "walk": "idle", "hips": "angry", "sit": "idle", "fall": "dizzy"}.get(pose, pose)
+
+
+# Poses outside POSES that the story variants use: "sit" (seated, 46 px lower, feet at y 484 of the
+# figure, drawn 46 px down so they still touch y 530) and "fall" (lying on the floor, head left).
+SIT_DROP = 46
+FALL = "translate(0 141) translate(180 270) scale(0.66) rotate(-90) translate(-180 -270)"
 
 
 def marks_svg(mood):
@@ -251,13 +258,18 @@ def marks_svg(mood):
     return ""
 
 
-def character(who, pose, holding=""):
-    """The inner SVG of one character in a 360 x 540 canvas; `holding` is drawn at the right hand."""
-    spec = CAST[who]
-    mood = mood_of(pose)
+def character(who, pose, holding="", spec=None, mood=None):
+    """The inner SVG of one character in a 360 x 540 canvas; `holding` is drawn at the right hand,
+    over the head. `spec` replaces the character's outfit, `mood` the face the pose gives."""
+    spec = spec or CAST[who]
+    mood = mood or mood_of(pose)
     scale = spec.get("scale", 1.0)
     head = place(head_svg(spec, mood), HEAD_X, HEAD_Y, HEAD_SIZE)
     drawn = body_svg(spec, pose, mood) + head + hat_svg(spec) + holding + marks_svg(mood)
+    if pose == "sit":
+        drawn = f'<g transform="translate(0 {SIT_DROP})">{drawn}</g>'
+    if pose == "fall":
+        drawn = f'<g transform="{FALL}">{drawn}</g>'
     if scale != 1.0:
         drawn = (f'<g transform="translate({WIDTH / 2 * (1 - scale):.1f} {HEIGHT * (1 - scale):.1f}) '
                  f'scale({scale})">{drawn}</g>')

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""docs/contact_sheet.png (every cast pose and every item icon, labelled) and docs/mock_level.png
+"""docs/contact_sheet.png (every cast picture and portrait, labelled), docs/contact_sheet_items.png
+(every item icon and prop, labelled) and docs/mock_level.png
 (a 1080 x 1920 level screen put together from the delivered files only, with ImageMagick)."""
 
 import json
@@ -22,17 +23,23 @@ def montage(files, target, tile, geometry, title):
                     str(target)], check=True)
 
 
+def stacked(parts, target):
+    subprocess.run(["convert", *map(str, parts), "-background", "#FFF4F8", "-gravity", "center", "-append", "-strip",
+                    "-depth", "8", "-define", "png:compression-level=9", str(target)], check=True)
+
+
 def contact_sheet():
+    """Two sheets: the whole cast would make one sheet too tall to read."""
     with tempfile.TemporaryDirectory() as scratch:
-        cast = pathlib.Path(scratch) / "cast.png"
-        montage(sorted((IMAGE / "Cast").glob("*.png")), cast, "14x", "120x180+4+4", "Cast: every character in every pose")
-        items = pathlib.Path(scratch) / "items.png"
-        montage(sorted((IMAGE / "Items").glob("*.png")), items, "14x", "120x120+4+4", "Item-bar icons")
-        portraits = pathlib.Path(scratch) / "icons.png"
-        montage(sorted((IMAGE / "Icon").glob("*.png")), portraits, "14x", "120x120+4+4", "Portraits (Image/Icon)")
-        subprocess.run(["convert", str(cast), str(portraits), str(items), "-background", "#FFF4F8", "-gravity",
-                        "center", "-append", "-strip", "-depth", "8", "-define", "png:compression-level=9",
-                        str(DOCS / "contact_sheet.png")], check=True)
+        scratch = pathlib.Path(scratch)
+        montage(sorted((IMAGE / "Cast").glob("*.png")), scratch / "cast.png", "16x", "120x180+4+4",
+                "Cast: every character in every pose and costume")
+        montage(sorted((IMAGE / "Icon").glob("*.png")), scratch / "icons.png", "14x", "120x120+4+4", "Portraits (Image/Icon)")
+        stacked([scratch / "cast.png", scratch / "icons.png"], DOCS / "contact_sheet.png")
+        items = sorted((IMAGE / "Items").glob("*.png"), key=lambda path: int(path.stem.split("_")[1]))
+        montage(items, scratch / "items.png", "16x", "110x110+4+4", "Item-bar icons")
+        montage(sorted((IMAGE / "Props").glob("*.png")), scratch / "props.png", "16x", "110x110+4+4", "Props")
+        stacked([scratch / "items.png", scratch / "props.png"], DOCS / "contact_sheet_items.png")
 
 
 def mock_level():

@@ -14,6 +14,8 @@ import backgrounds
 import cast
 import props
 import results
+import story_cast
+import story_props
 import svgkit
 import ui
 
@@ -22,14 +24,15 @@ FOLDERS = ["UI", "Backgrounds", "Cast", "Icon", "Props", "Items", "Result"]
 
 
 def main(parts):
-    builders = {"ui": ui.build, "backgrounds": backgrounds.build, "cast": cast.build, "props": props.build,
-                "results": results.build}
+    builders = {"ui": [ui.build], "backgrounds": [backgrounds.build], "cast": [cast.build, story_cast.build],
+                "props": [props.build, story_props.build], "results": [results.build]}
     if not parts:
         for folder in FOLDERS:
             shutil.rmtree(svgkit.IMAGE / folder, ignore_errors=True)
-    for name, build in builders.items():
+    for name, steps in builders.items():
         if not parts or name in parts:
-            build()
+            for build in steps:
+                build()
     if parts:
         svgkit.keep_manifest_entries_except(parts)
     print(f"{svgkit.write_manifest().relative_to(svgkit.ROOT)} written")
