@@ -1,6 +1,8 @@
 #include "engine/engine_components.h"
 
 #include "engine/core/binder.h"
+#include "engine/input/pointer_events.h"
+#include "engine/tween/path_animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/group.h"
@@ -16,6 +18,8 @@ void registerEngineComponents() {
     Registry::add<Text>();
     Registry::add<Group>();
     Registry::add<Button>();
+    Registry::add<PathAnimation>();
+    Registry::add<PointerEvents>();
 }
 
 }  // namespace engine

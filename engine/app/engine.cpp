@@ -3,10 +3,13 @@
 #include "engine/audio/audio.h"
 #include "engine/bridge/native_messages.h"
 #include "engine/engine_components.h"
+#include "engine/input/input.h"
 #include "engine/resources/resources.h"
+#include "engine/scene/scene_library.h"
 #include "engine/store/store.h"
 #include "engine/system/system_services.h"
 #include "engine/system/user_data_directory.h"
+#include "engine/tween/tween_manager.h"
 #include "engine/web/http_requests.h"
 
 namespace engine {
@@ -19,7 +22,10 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
     Store::open(options.storePath.empty() ? userDataDirectory() / "store.sqlite"
                                           : options.storePath);
 
+    world_->setSceneBuilder(buildSceneFromFile);
     world_->addSystem(World::Phase::BeforeUpdate, [](float) { HttpRequests::poll(); });
+    Input::install(*world_);
+    TweenManager::install(*world_);
     world_->addSystem(World::Phase::AfterUpdate, [](float seconds) { Audio::advance(seconds); });
 }
 
