@@ -74,14 +74,26 @@ struct NextFrame {
     void await_resume() const noexcept {}
 };
 
-// co_await WaitUntil{condition}: resume in the first later frame where the condition holds.
+// co_await a named WaitUntil: resume in the first later frame where the condition holds.
+//
+//     engine::WaitUntil answered{[request] { return request->done(); }};
+//     co_await answered;
+//
+// Awaiting a temporary does not compile on purpose: GCC 12 destroys the temporaries of a
+// co_await expression twice, which frees a captured shared_ptr too early.
 struct WaitUntil {
     std::function<bool()> condition;
-    bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle handle) const {
-        handle.promise().wait = {Routine::Wait::Kind::Until, 0, condition};
-    }
-    void await_resume() const noexcept {}
+
+    struct Awaiter {
+        const std::function<bool()>* condition;
+        bool await_ready() const noexcept { return false; }
+        void await_suspend(Routine::Handle handle) const {
+            handle.promise().wait = {Routine::Wait::Kind::Until, 0, *condition};
+        }
+        void await_resume() const noexcept {}
+    };
+    Awaiter operator co_await() const& { return {&condition}; }
+    void operator co_await() && = delete;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -26,13 +27,22 @@ public:
         co_await engine::NextFrame{};
         mark("next frame");
     }
+    engine::Routine WaitForFlag() {
+        auto flag = std::make_shared<bool>(false);
+        shared = flag;
+        engine::WaitUntil flagSet{[flag] { return *flag; }};
+        co_await flagSet;
+        mark("flag set");
+    }
+    std::shared_ptr<bool> shared;
     engine::Routine Fail() {
         co_await engine::NextFrame{};
         throw engine::DataError("no object named \"door\"");
     }
 
     static void bind(engine::Binder<Timeline>& b) {
-        b.method("Ping", &Timeline::Ping).routine("Wait1", &Timeline::Wait1).routine("Fail", &Timeline::Fail);
+        b.method("Ping", &Timeline::Ping).routine("Wait1", &Timeline::Wait1).routine("Fail", &Timeline::Fail)
+            .routine("WaitForFlag", &Timeline::WaitForFlag);
     }
 };
 
@@ -59,6 +69,14 @@ TEST_F(RoutineTest, WaitSecondsResumesInTheFrameTheTimeIsUp) {
     timeline->startRoutine("Wait1");  // frame 0: runs at once to its first wait
     frames(61);
     EXPECT_EQ(timeline->marks, (Marks{{"begin", 0}, {"after 1 s", 60}, {"next frame", 61}}));
+}
+
+TEST_F(RoutineTest, WaitUntilResumesInTheFirstFrameTheConditionHolds) {
+    timeline->startRoutine("WaitForFlag");
+    frames(5);
+    *timeline->shared = true;
+    frames(2);
+    EXPECT_EQ(timeline->marks, (Marks{{"flag set", 6}}));
 }
 
 TEST_F(RoutineTest, DelayedCallRunsByNameAtItsTime) {
