@@ -1,13 +1,6 @@
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <atomic>
 #include <chrono>
+#include <map>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -15,139 +8,35 @@
 
 #include "engine/log/log.h"
 #include "engine/web/http_requests.h"
+#include "tests/support/local_http_server.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using engine::HttpGet;
 using engine::HttpRequests;
+using test_support::CannedAnswer;
+using test_support::LocalHttpServer;
 
 const std::string kConfigJson = R"({"Banner":"GDT","CP":"CSJ","INFO":"CSJ","VIDEO":"GDT"})";
 const std::string kOversizedBody(2 * HttpRequests::kMaxBodyBytes, 'x');
 
-// A tiny HTTP server on 127.0.0.1 with canned answers per path. Each connection gets its own
-// thread, so a held request does not hold up the others.
-class CannedServer {
-public:
-    CannedServer() {
-        listener_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = loopback(0);
-        bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        listen(listener_, 16);
-        port_ = boundPort(listener_);
-        acceptor_ = std::thread([this] { acceptLoop(); });
-    }
-
-    ~CannedServer() {
-        stopping_ = true;
-        acceptor_.join();
-        for (std::thread& worker : workers_) worker.join();
-        close(listener_);
-    }
-
-    std::string url(std::string_view path) const {
-        return "http://127.0.0.1:" + std::to_string(port_) + std::string(path);
-    }
-
-    // An address where nothing listens: the connection is refused.
-    static std::string closedPortUrl() {
-        int probe = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address = loopback(0);
-        bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        const int port = boundPort(probe);
-        close(probe);
-        return "http://127.0.0.1:" + std::to_string(port) + "/config.json";
-    }
-
-private:
-    static sockaddr_in loopback(int port) {
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(static_cast<uint16_t>(port));
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        return address;
-    }
-
-    static int boundPort(int socket) {
-        sockaddr_in address{};
-        socklen_t length = sizeof address;
-        getsockname(socket, reinterpret_cast<sockaddr*>(&address), &length);
-        return ntohs(address.sin_port);
-    }
-
-    void acceptLoop() {
-        while (!stopping_) {
-            pollfd waiting{listener_, POLLIN, 0};
-            if (::poll(&waiting, 1, 20) <= 0) continue;
-            const int client = accept(listener_, nullptr, nullptr);
-            if (client >= 0) workers_.emplace_back([this, client] { serve(client); });
-        }
-    }
-
-    void serve(int client) {
-        const std::string path = readRequestPath(client);
-        if (path == "/config.json") reply(client, "200 OK", kConfigJson);
-        if (path == "/missing") reply(client, "404 Not Found", "no such file");
-        if (path == "/redirect") reply(client, "302 Found", "", "Location: /config.json\r\n");
-        if (path == "/loop") reply(client, "302 Found", "", "Location: /loop\r\n");
+// The answers the tests ask for, by path.
+std::map<std::string, CannedAnswer> cannedAnswers() {
+    return {
+        {"/config.json", CannedAnswer::ok(kConfigJson)},
+        {"/missing", CannedAnswer::withStatus("404 Not Found", "no such file")},
+        {"/redirect", CannedAnswer::redirect("/config.json")},
+        {"/loop", CannedAnswer::redirect("/loop")},
         // libcurl follows ftp redirects unless told otherwise; port 1 has no server behind it.
-        if (path == "/to-ftp") reply(client, "302 Found", "", "Location: ftp://127.0.0.1:1/\r\n");
-        if (path == "/huge-declared") reply(client, "200 OK", kOversizedBody);
-        if (path == "/huge") {
-            // No length announced: the body ends when the connection closes.
-            sendAll(client, "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n" + kOversizedBody);
-        }
-        if (path == "/slow" && waitUnlessStopping(300ms)) reply(client, "200 OK", "late");
-        if (path == "/silent") waitUnlessStopping(1h);
-        close(client);
-    }
-
-    static std::string readRequestPath(int client) {
-        std::string request;
-        char buffer[512];
-        while (request.find("\r\n\r\n") == std::string::npos) {
-            const ssize_t received = recv(client, buffer, sizeof buffer, 0);
-            if (received <= 0) return "";
-            request.append(buffer, static_cast<size_t>(received));
-        }
-        const size_t start = request.find(' ') + 1;
-        return request.substr(start, request.find(' ', start) - start);
-    }
-
-    static void reply(int client, std::string_view status, const std::string& body,
-                      std::string_view extraHeaders = "") {
-        sendAll(client, "HTTP/1.1 " + std::string(status) + "\r\nConnection: close\r\n" +
-                            std::string(extraHeaders) +
-                            "Content-Length: " + std::to_string(body.size()) + "\r\n\r\n" + body);
-    }
-
-    static void sendAll(int client, const std::string& data) {
-        size_t sent = 0;
-        while (sent < data.size()) {
-            // The client may hang up early (an oversized body): no SIGPIPE for that.
-            const ssize_t n = send(client, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) return;
-            sent += static_cast<size_t>(n);
-        }
-    }
-
-    // False when the test ended first.
-    bool waitUnlessStopping(std::chrono::milliseconds delay) {
-        const auto deadline = std::chrono::steady_clock::now() + delay;
-        while (std::chrono::steady_clock::now() < deadline)
-            if (stopping_)
-                return false;
-            else
-                std::this_thread::sleep_for(5ms);
-        return true;
-    }
-
-    int listener_ = -1;
-    int port_ = 0;
-    std::atomic<bool> stopping_{false};
-    std::thread acceptor_;
-    std::vector<std::thread> workers_;  // touched only by the acceptor thread until it is joined
-};
+        {"/to-ftp", CannedAnswer::redirect("ftp://127.0.0.1:1/")},
+        {"/huge-declared", CannedAnswer::ok(kOversizedBody)},
+        // No length announced: the body ends when the connection closes.
+        {"/huge", CannedAnswer::ok(kOversizedBody).withoutLength()},
+        {"/slow", CannedAnswer::ok("late").heldFor(300ms)},
+        {"/silent", CannedAnswer::never()},
+    };
+}
 
 // Runs the game loop as the game does, a poll and a short frame at a time, until the request is
 // done or a generous safety cap runs out. Returns the number of polls.
@@ -170,7 +59,7 @@ protected:
     }
     void TearDown() override { HttpRequests::shutdown(); }
 
-    CannedServer server;
+    LocalHttpServer server{cannedAnswers()};
 };
 
 TEST_F(WebRequests, CompletedTransfersReportStatusAndBody) {
@@ -204,7 +93,7 @@ TEST_F(WebRequests, TransportFailuresEndWithAnErrorAndNoBody) {
         std::string errorPart;
     };
     const std::vector<Case> cases = {
-        {"connection refused", CannedServer::closedPortUrl(), ""},
+        {"connection refused", LocalHttpServer::closedPortUrl(), ""},
         {"local file", "file:///etc/passwd", "\"file\""},
         {"redirect to another protocol", server.url("/to-ftp"), "\"ftp\""},
         {"endless redirects", server.url("/loop"), "redirects"},

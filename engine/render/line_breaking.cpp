@@ -1,0 +1,159 @@
+#include "engine/render/line_breaking.h"
+
+namespace engine {
+namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
+
+// Scripts written without spaces between words, where a line may break between characters.
+bool breaksBetweenCharacters(char32_t c) {
+    return (c >= 0x1100 && c <= 0x11FF)     // Hangul jamo
+           || (c >= 0x2E80 && c <= 0x9FFF)  // CJK punctuation, kana, ideographs
+           || (c >= 0xAC00 && c <= 0xD7FF)  // Hangul syllables
+           || (c >= 0xF900 && c <= 0xFAFF)  // compatibility ideographs
+           || (c >= 0xFF00 && c <= 0xFFEF)  // full-width forms
+           || c >= 0x20000;                 // rare ideographs
+}
+
+bool isSpace(char32_t c) {
+    return c == U' ' || c == U'\t' || c == 0x3000;
+}
+
+bool noBreakBefore(char32_t c) {
+    return std::u32string_view(U"，。、！？；：）」』】》〉〕,.!?;:)]}…ー～・%").find(c) !=
+           std::u32string_view::npos;
+}
+
+bool noBreakAfter(char32_t c) {
+    return std::u32string_view(U"（「『【《〈〔([{").find(c) != std::u32string_view::npos;
+}
+
+std::u32string trimmedRight(std::u32string line) {
+    while (!line.empty() && isSpace(line.back())) line.pop_back();
+    return line;
+}
+
+// The pieces a line may break between, each with the spaces that follow it.
+std::vector<std::u32string> breakableUnits(std::u32string_view paragraph) {
+    std::vector<std::u32string> units;
+    std::u32string current;
+    for (char32_t c : paragraph) {
+        if (!current.empty() && !isSpace(c)) {
+            const char32_t previous = current.back();
+            const bool afterSpace = isSpace(previous);
+            const bool mayBreak =
+                (afterSpace || breaksBetweenCharacters(previous) || breaksBetweenCharacters(c)) &&
+                !noBreakBefore(c) && (afterSpace || !noBreakAfter(previous));
+            if (mayBreak) {
+                units.push_back(std::move(current));
+                current.clear();
+            }
+        }
+        current += c;
+    }
+    if (!current.empty()) units.push_back(std::move(current));
+    return units;
+}
+
+void wrapParagraph(std::u32string_view paragraph, float maxWidth, const TextWidth& width,
+                   std::vector<std::u32string>& lines) {
+    // Rounding in the fonts' measures must not push a text that was laid out to fit over.
+    constexpr float kSlack = 0.01f;
+    auto fits = [&](const std::u32string& text) {
+        return width(trimmedRight(text)) <= maxWidth + kSlack;
+    };
+    std::u32string line;
+    auto endLine = [&] {
+        lines.push_back(trimmedRight(std::move(line)));
+        line.clear();
+    };
+    for (const std::u32string& unit : breakableUnits(paragraph)) {
+        if (fits(line + unit)) {
+            line += unit;
+            continue;
+        }
+        if (!line.empty()) endLine();
+        if (fits(unit)) {
+            line = unit;
+            continue;
+        }
+        for (char32_t c : unit) {  // wider than a whole line: cut between its characters
+            if (!line.empty() && !fits(line + c)) endLine();
+            line += c;
+        }
+    }
+    endLine();
+}
+
+}  // namespace
+
+std::vector<std::u32string> breakLines(std::u32string_view text, std::optional<float> maxWidth,
+                                       const TextWidth& width) {
+    std::vector<std::u32string> lines;
+    size_t start = 0;
+    while (true) {
+        const size_t end = text.find(U'\n', start);
+        std::u32string paragraph(text.substr(start, end == text.npos ? text.npos : end - start));
+        std::erase(paragraph, U'\r');
+        if (maxWidth)
+            wrapParagraph(paragraph, *maxWidth, width, lines);
+        else
+            lines.push_back(trimmedRight(std::move(paragraph)));
+        if (end == text.npos) return lines;
+        start = end + 1;
+    }
+}
+
+std::u32string decodeUtf8(std::string_view text) {
+    std::u32string points;
+    points.reserve(text.size());
+    for (size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80           ? 1
+                           : (lead >> 5) == 0x6  ? 2
+                           : (lead >> 4) == 0xE  ? 3
+                           : (lead >> 3) == 0x1E ? 4
+                                                 : 0;
+        bool valid = length > 0 && i + length <= text.size();
+        char32_t point = length == 1 ? lead : lead & (0x7F >> length);
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            point = (point << 6) | (next & 0x3F);
+        }
+        if (!valid) {
+            points.push_back(kReplacement);
+            ++i;
+            continue;
+        }
+        points.push_back(point);
+        i += length;
+    }
+    return points;
+}
+
+std::string encodeUtf8(std::u32string_view text) {
+    std::string bytes;
+    bytes.reserve(text.size());
+    for (char32_t c : text) {
+        if (c > 0x10FFFF) c = kReplacement;
+        if (c < 0x80) {
+            bytes += char(c);
+        } else if (c < 0x800) {
+            bytes += char(0xC0 | (c >> 6));
+            bytes += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            bytes += char(0xE0 | (c >> 12));
+            bytes += char(0x80 | ((c >> 6) & 0x3F));
+            bytes += char(0x80 | (c & 0x3F));
+        } else {
+            bytes += char(0xF0 | (c >> 18));
+            bytes += char(0x80 | ((c >> 12) & 0x3F));
+            bytes += char(0x80 | ((c >> 6) & 0x3F));
+            bytes += char(0x80 | (c & 0x3F));
+        }
+    }
+    return bytes;
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+// The width of a piece of one line of text, in pixels, as the fonts draw it.
+using TextWidth = std::function<float(std::u32string_view)>;
+
+// Splits a text into the lines it is drawn in. A line ends at each '\n'. With a `maxWidth`
+// (wrapping on) a line also ends before the first piece that would make it wider:
+//   - Latin-script words break at spaces only; a word wider than a whole line is cut between
+//     letters;
+//   - Chinese, Japanese and Korean break between any two characters, except before closing
+//     punctuation ("，", "。", "！", "」", ")" ...) and after opening punctuation ("「", "(" ...);
+//   - the spaces where a line breaks are dropped.
+std::vector<std::u32string> breakLines(std::u32string_view text, std::optional<float> maxWidth,
+                                       const TextWidth& width);
+
+// UTF-8 to code points and back; a malformed byte becomes U+FFFD.
+std::u32string decodeUtf8(std::string_view text);
+std::string encodeUtf8(std::u32string_view text);
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/ui/text.h"
+
+struct SDL_Surface;
+
+namespace engine {
+
+// How a text is drawn into pixels: everything but its colour, which the renderer applies when
+// it draws the result, so a colour or opacity change never draws the text again.
+struct TextStyle {
+    int pixelSize = 40;  // em size in pixels
+    bool bold = false;
+    TextAlign align = TextAlign::Center;  // only its horizontal part matters here
+    std::optional<int> wrapWidth;         // pixels; none: lines break at '\n' only
+    friend bool operator==(const TextStyle&, const TextStyle&) = default;
+};
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* surface) const;
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+// Where an alignment puts a text across and down its rectangle: 0 at the left or top edge,
+// 0.5 in the middle, 1 at the right or bottom edge.
+float horizontalAnchor(TextAlign align);
+float verticalAnchor(TextAlign align);
+
+// Draws `text` (UTF-8) in white on transparent pixels, line under line, each line aligned to
+// the left, the middle or the right of the widest one. Characters come from the primary
+// font face or, where it has no glyph, the first face of the fallback chain that has one
+// (see fonts.h). Null when nothing would show: an empty or all-blank text, or no font.
+SurfacePtr rasterizeText(std::string_view text, const TextStyle& style);
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/render/texture_cache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include "engine/log/log.h"
+#include "engine/resources/picture.h"
+
+namespace engine {
+namespace {
+
+void destroy(SDL_Texture* texture) {
+    if (texture) SDL_DestroyTexture(texture);
+}
+
+// Every pixel fully opaque: a picture without an alpha channel, or one whose alpha is all 255.
+// Palette pictures and colour keys may hide transparency: they count as see-through.
+bool everyPixelOpaque(SDL_Surface* surface) {
+    if (SDL_ISPIXELFORMAT_INDEXED(surface->format->format) || SDL_HasColorKey(surface))
+        return false;
+    if (surface->format->Amask == 0) return true;
+    if (surface->format->BytesPerPixel != 4) return false;
+    SDL_LockSurface(surface);
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(
+            static_cast<const Uint8*>(surface->pixels) + size_t(y) * surface->pitch);
+        for (int x = 0; x < surface->w && opaque; ++x)
+            opaque = (row[x] & surface->format->Amask) == surface->format->Amask;
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+// Decoded straight into the texture rather than through Picture::pixels(), which would keep
+// a second copy of every drawn picture in memory for as long as the picture lives.
+TextureCache::PictureTexture upload(SDL_Renderer* renderer, const Picture& picture) {
+    SurfacePtr decoded(IMG_Load(picture.path().string().c_str()));
+    if (!decoded) {
+        Log::error("picture " + picture.path().string() + " cannot be decoded: " + IMG_GetError());
+        return {};
+    }
+    if (decoded->w != picture.width() || decoded->h != picture.height()) {
+        Log::error("picture " + picture.path().string() +
+                   " decodes to a size other than its header's");
+        return {};
+    }
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, decoded.get());
+    if (texture == nullptr) {
+        Log::error("picture " + picture.name() + " cannot become a texture: " + SDL_GetError());
+        return {};
+    }
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    return {texture, 0, everyPixelOpaque(decoded.get())};
+}
+
+}  // namespace
+
+TextureCache::~TextureCache() {
+    for (auto& [id, entry] : pictures_) destroy(entry.made.texture);
+    for (auto& [owner, entry] : texts_) destroy(entry.made.texture);
+}
+
+const TextureCache::PictureTexture* TextureCache::picture(const std::shared_ptr<Picture>& picture) {
+    PictureEntry& entry = pictures_[picture->id()];
+    entry.lastDrawn = frame_;
+    if (!entry.made.texture && !entry.failed) {
+        entry.picture = picture;
+        entry.made = upload(renderer_, *picture);
+        entry.made.serial = ++lastSerial_;
+        ++counts_.pictureUploads;
+        entry.failed = entry.made.texture == nullptr;
+    }
+    return entry.failed ? nullptr : &entry.made;
+}
+
+const TextureCache::TextTexture* TextureCache::text(const void* owner, const std::string& text,
+                                                    const TextStyle& style) {
+    TextEntry& entry = texts_[owner];
+    entry.lastDrawn = frame_;
+    const FontFace primary = Fonts::primaryFace();
+    const bool current = entry.rasterized && entry.text == text && entry.style == style &&
+                         entry.primaryFace == primary;
+    if (!current) {
+        destroy(entry.made.texture);
+        entry.made = {};
+        entry.text = text;
+        entry.style = style;
+        entry.primaryFace = primary;
+        entry.rasterized = true;
+        ++counts_.textRasterizations;
+        if (SurfacePtr block = rasterizeText(text, style)) {
+            entry.made.texture = SDL_CreateTextureFromSurface(renderer_, block.get());
+            if (entry.made.texture == nullptr) {
+                Log::error("text \"" + text + "\" cannot become a texture: " + SDL_GetError());
+            } else {
+                entry.made.serial = ++lastSerial_;
+                entry.made.width = block->w;
+                entry.made.height = block->h;
+                SDL_SetTextureBlendMode(entry.made.texture, SDL_BLENDMODE_BLEND);
+                SDL_SetTextureScaleMode(entry.made.texture, SDL_ScaleModeLinear);
+            }
+        }
+    }
+    return entry.made.texture ? &entry.made : nullptr;
+}
+
+void TextureCache::endFrame() {
+    const long long oldestKept = frame_ - kFramesKept;
+    std::erase_if(pictures_, [&](auto& item) {
+        const PictureEntry& entry = item.second;
+        if (entry.lastDrawn >= oldestKept && !entry.picture.expired()) return false;
+        destroy(entry.made.texture);
+        return true;
+    });
+    std::erase_if(texts_, [&](auto& item) {
+        if (item.second.lastDrawn >= oldestKept) return false;
+        destroy(item.second.made.texture);
+        return true;
+    });
+    ++frame_;
+}
+
+}  // namespace engine

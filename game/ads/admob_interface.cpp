@@ -1,0 +1,171 @@
+#include "game/ads/admob_interface.h"
+
+#include <cstdlib>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/web/http_requests.h"
+#include "game/ads/gdt_ad.h"
+#include "game/ads/ttad_manager.h"
+#include "game/core/settings.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kGdt = "GDT";
+constexpr const char* kCsj = "CSJ";
+
+// How long the configuration request may take, in seconds (setting "adConfigTimeoutSeconds",
+// default 10). A server that never answers would otherwise hold the fetch open for the whole
+// run; after the limit it counts as a request error, so every kind goes to "CSJ".
+double configurationTimeoutSeconds() {
+    const std::string setting = Settings::text("adConfigTimeoutSeconds");
+    const double seconds = std::strtod(setting.c_str(), nullptr);
+    return seconds > 0 ? seconds : engine::HttpRequests::kDefaultTimeoutSeconds;
+}
+
+}  // namespace
+
+void AdmobInterface::bind(engine::Binder<AdmobInterface>& b) {
+    b.field("Banner", &AdmobInterface::Banner)
+        .field("CP", &AdmobInterface::CP)
+        .field("INFO", &AdmobInterface::INFO)
+        .field("VIDEO", &AdmobInterface::VIDEO)
+        .field("gdt", &AdmobInterface::gdt)
+        .field("ttad", &AdmobInterface::ttad)
+        .field("bannerPosition", &AdmobInterface::bannerPosition)
+        .method("ShowBanner", &AdmobInterface::ShowBanner)
+        .method("RemoveBanner", &AdmobInterface::RemoveBanner)
+        .method("ShowRect", &AdmobInterface::ShowRect)
+        .method("HideRect", &AdmobInterface::HideRect)
+        .method("ShowInterstitialIE", &AdmobInterface::ShowInterstitialIE);
+}
+
+void AdmobInterface::awake() {
+    if (instance && instance.get() != this) {
+        // The boot scene was loaded again: the first facade of the run stays the only one.
+        world()->destroy(&gameObject());
+        return;
+    }
+    instance = this;
+    engine::GameObject* root = &gameObject();
+    while (root->parent()) root = root->parent();
+    world()->keepAcrossLoads(root);
+}
+
+void AdmobInterface::start() {
+    startRoutine(FetchConfiguration());
+}
+
+void AdmobInterface::onDestroy() {
+    if (request_) request_->cancel();
+}
+
+engine::Routine AdmobInterface::FetchConfiguration() {
+    request_ =
+        engine::HttpRequests::get(Settings::text("adConfigAddress"), configurationTimeoutSeconds());
+    const std::shared_ptr<engine::HttpGet> request = request_;
+    engine::WaitUntil answered{[request] { return request->done(); }};
+    co_await answered;
+    request_.reset();
+
+    // An HTTP error status (a 404 page, a server error) is no configuration either.
+    if (request->succeeded()) {
+        JsonString = request->body();
+        // A bad document leaves the fetch where it stopped, without the summary lines.
+        if (!ApplyConfiguration(JsonString)) co_return;
+    } else {
+        const std::string reason = request->error().empty()
+                                       ? "HTTP status " + std::to_string(request->status())
+                                       : request->error();
+        engine::Log::warning("ad configuration: " + request->url() + " gave " + reason +
+                             "; every kind goes to " + kCsj);
+        Banner = CP = INFO = VIDEO = kCsj;
+    }
+    for (const std::string* selector : {&Banner, &CP, &INFO, &VIDEO})
+        engine::Log::info("AdCon:" + *selector);
+}
+
+bool AdmobInterface::ApplyConfiguration(const std::string& body) {
+    const nlohmann::json document = nlohmann::json::parse(body, nullptr, false);
+    if (!document.is_object()) return false;
+    const std::pair<const char*, std::string AdmobInterface::*> members[] = {
+        {"Banner", &AdmobInterface::Banner},
+        {"CP", &AdmobInterface::CP},
+        {"INFO", &AdmobInterface::INFO},
+        {"VIDEO", &AdmobInterface::VIDEO},
+    };
+    for (const auto& [key, selector] : members) {
+        auto member = document.find(key);
+        if (member == document.end() || !member->is_string()) return false;
+        this->*selector = member->get<std::string>();
+    }
+    return true;
+}
+
+template <class OnGdt, class OnCsj>
+void AdmobInterface::Route(const std::string& selector, OnGdt onGdt, OnCsj onCsj) {
+    // A missing bridge is a scene-data fault; it must not stop the caller (a result panel
+    // still has to open after its rectangle ad), so it is logged and skipped.
+    if (selector == kGdt) {
+        if (gdt)
+            std::invoke(onGdt, *gdt);
+        else
+            engine::Log::error("AdmobInterface: no GdtAd bridge set in \"gdt\"");
+    } else if (selector == kCsj) {
+        if (ttad)
+            std::invoke(onCsj, *ttad);
+        else
+            engine::Log::error("AdmobInterface: no TtadManager bridge set in \"ttad\"");
+    }
+}
+
+void AdmobInterface::ShowBanner() {
+    Route(Banner, &GdtAd::ShowBanner, &TtadManager::BannerBtnClick);
+}
+
+void AdmobInterface::RemoveBanner() {
+    Route(Banner, &GdtAd::HidBanner, &TtadManager::BannerHidden);
+}
+
+void AdmobInterface::ShowRect() {
+    RemoveBanner();
+    Route(INFO, &GdtAd::ShowNativeFK, &TtadManager::Show_Banner600_500FK);
+}
+
+void AdmobInterface::HideRect() {
+    Route(INFO, &GdtAd::HidNativeFK, &TtadManager::Hid_Banner600_500FK);
+    ShowBanner();
+}
+
+void AdmobInterface::ShowInterstitialIE() {
+    constexpr int kSilentRequests = 5;  // then the sixth shows one
+    if (AdOnFial < kSilentRequests) {
+        ++AdOnFial;
+        return;
+    }
+    Route(CP, &GdtAd::ShowInters, &TtadManager::InteractionBtnClick);
+    AdOnFial = 0;
+}
+
+void AdmobInterface::ShowRewardVideo(std::function<void()> backCall) {
+    Route(
+        VIDEO, [&](GdtAd& bridge) { bridge.ShowReward(backCall); },
+        [&](TtadManager& bridge) { bridge.ShowRewardADClick(backCall); });
+}
+
+void AdmobInterface::RegisterEvent(std::function<void()> OnCompleted, std::function<void()>) {
+    OnCompletedRewardVideo = std::move(OnCompleted);
+    OnFailedRewardVideo = nullptr;
+}
+
+void AdmobInterface::RegisterEventFullScreen(std::function<void()> OnCompleted,
+                                             std::function<void()>) {
+    OnCompletedFullScreen = std::move(OnCompleted);
+}
+
+}  // namespace game

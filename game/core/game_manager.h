@@ -1,0 +1,90 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/binder.h"
+#include "engine/resources/picture.h"
+#include "game/core/singleton1.h"
+#include "game/hints/tip_data_all.h"
+#include "game/hints/tip_data_grounp.h"
+#include "game/inventory/merge_item_grounp.h"
+
+namespace game {
+
+// The game-wide manager of the boot scene, kept for the whole run: the music and effect
+// switches, the highest unlocked chapter, the level-selection page, the hint table of the
+// current language and the merge rules; it spawns the tap ring wherever a finger lifts and
+// offers sharing and the store review. Its Init is what takes the game from the boot scene
+// to the start screen.
+class GameManager : public Singleton1<GameManager> {
+    ENGINE_COMPONENT(GameManager, Singleton1<GameManager>)
+public:
+    static constexpr int kLevelSelectionPages = 4;  // six chapters a page: the 24 chapters
+    static constexpr int kFirstUnlockedChapters = 5;
+
+    int multiple = 1;        // the level-selection page shown, from 1
+    int maxPage = 0;         // level-selection pages, set by Init
+    int currenMaxLevel = 0;  // the highest unlocked chapter, as stored in "ZQcurrentMaxLevel"
+    int bgm = 1;             // music on (1) or off (0), as stored in "Bgm"
+    int effect = 1;          // effects on (1) or off (0), as stored in "Effect"
+    TipDataAll tipDataAll;   // scene data: one hint table per language
+    engine::Ref<engine::GameObject> quan;    // scene data: template of the tap ring
+    engine::Ref<engine::GameObject> canvas;  // the layer the rings go under, set by each screen
+    MergeItemGrounp _MergeItemGrounp;        // scene data: the merge rules
+
+    // Re-reads the store, picks the hint table and moves on to the start screen.
+    void Init();
+    // Picks the hint table of the stored language, else of the system's; an unknown stored
+    // code keeps the table.
+    void LoadLanguage();
+    // Unlocks one more chapter, up to the last.
+    void Next();
+    void OnBgmBtn();
+    void OnEffectBtn();
+    // The hint and walkthrough of `level` in the current language; the hint picture from the
+    // first table whatever the language. None for a level without an entry.
+    std::optional<std::string> GetTip(int level) const;
+    std::optional<std::string> GetGong(int level) const;
+    std::shared_ptr<engine::Picture> GetSprite(int level) const;
+    // After a language change: this manager, the achievement and item records and the
+    // language texts start over from the store.
+    void Reset();
+    int MergeResult(int id1, int id2) const { return _MergeItemGrounp.MergeResult(id1, id2); }
+    // Offers the store page's address to other apps.
+    void Share();
+    // Opens the store page, where players review the game.
+    void Comment();
+    void ShowAdsCa();
+
+    static void bind(engine::Binder<GameManager>& b) {
+        bindSingleton(b);
+        b.field("tipDataAll", &GameManager::tipDataAll)
+            .field("quan", &GameManager::quan)
+            .field("canvas", &GameManager::canvas)
+            .field("_MergeItemGrounp", &GameManager::_MergeItemGrounp)
+            .method("Init", &GameManager::Init)
+            .method("LoadLanguage", &GameManager::LoadLanguage)
+            .method("Next", &GameManager::Next)
+            .method("OnBgmBtn", &GameManager::OnBgmBtn)
+            .method("OnEffectBtn", &GameManager::OnEffectBtn)
+            .method("Reset", &GameManager::Reset)
+            .method("Share", &GameManager::Share)
+            .method("Comment", &GameManager::Comment)
+            .method("ShowAdsCa", &GameManager::ShowAdsCa);
+    }
+
+protected:
+    void awake() override;
+    void update() override;
+
+private:
+    // The record of the first table entry for `level`, or none.
+    static const TipData* find(const TipDataGrounp& table, int level);
+    void spawnTapRing();
+
+    std::optional<TipDataGrounp> _TipDataGrounp;  // the current language's hint table
+};
+
+}  // namespace game

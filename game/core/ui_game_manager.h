@@ -1,0 +1,130 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/binder.h"
+#include "engine/core/math.h"
+#include "engine/core/routine.h"
+#include "engine/resources/picture.h"
+#include "engine/ui/group.h"
+#include "engine/ui/text.h"
+#include "game/core/scene.h"
+#include "game/core/singleton1.h"
+
+namespace game {
+
+class ItemGrid;
+
+// The play scene's controller, one per load of "StageHall": it picks the level to present
+// (the tutorial on a first run), owns the play state the item bar and the level scripts share
+// (the held item, the pending drop reaction and the input gate), forwards named-object access
+// to the current level scene, ends the level and answers the result panels' buttons.
+class UIGameManager : public Singleton1<UIGameManager> {
+    ENGINE_COMPONENT(UIGameManager, Singleton1<UIGameManager>)
+public:
+    // How far above the finger a dragged item's icon sits, in world units (38.4 canvas units),
+    // so the finger does not hide it.
+    static constexpr float kHeldIconLift = 0.2f;
+    static constexpr float kResultDelaySeconds = 2;
+
+    engine::Ref<engine::GameObject> tipPanel;  // the item-obtained popup
+    // The item-bar slot being dragged, or none. Its icon is the slot's child object "icon".
+    engine::Ref<ItemGrid> currentItemGrid;
+    // The reaction registered by the scripted object the dragged item entered last, and that
+    // object's instance id (0: none).
+    std::function<void()> enterAction;
+    engine::InstanceId enterId = 0;
+    // The level scene roots: element i is level i + 1 (24 chapters, then the tutorial level).
+    std::vector<engine::Ref<engine::GameObject>> gamePanelArray;
+    int currentLevel = 0;
+    engine::Ref<engine::GameObject> SuccessPanel;  // its object is named "Success"
+    engine::Ref<engine::GameObject> FailedPanel;
+    engine::Ref<engine::GameObject> ItemPack;  // the item bar
+    // The input gate: closed, the item bar, props and scripted objects ignore the player.
+    bool isGameStart = false;
+    std::vector<engine::Vec3> imagePosition;  // the current level's background positions
+    engine::Ref<engine::GameObject> title;    // the title bar, hidden on the tutorial level
+    engine::Ref<engine::GameObject> loadPanel;
+    engine::Ref<engine::Text> levelText;
+    engine::Ref<Scene> scene;                      // the current level's scene
+    engine::Ref<engine::GameObject> successIsNew;  // the new-ending badges of the two panels
+    engine::Ref<engine::GameObject> failedIsNew;
+    engine::Ref<engine::GameObject> TutorialPanel;
+
+    // Shows the current level's scene (only it) and places its background.
+    void LoadLevel();
+    // Shows the item-obtained popup with `itemSprite`, and the item bar if it is hidden; a
+    // tap on the popup runs `mBack` once (none: nothing), replacing an earlier callback.
+    void OpenTipPanel(std::shared_ptr<engine::Picture> itemSprite, std::function<void()> mBack);
+    // Hides the item bar once no slot, the merge slot included, holds an item.
+    void HideItemPack();
+    // End the level with a failure or a success; `achievemtnName1` names the ending, empty
+    // for an ending without a name. The result panel follows two seconds later.
+    void GameOver(const std::string& achievemtnName1);
+    void GameCompelete(const std::string& achievemtnName1);
+    // Records a reached ending and shows the new-ending badges the first time.
+    void ChangeIsNew(const std::string& name);
+
+    // Named objects of the current level scene.
+    engine::GameObject* GetObj(const std::string& name) const;
+    void OpenObj(const std::string& name);
+    void CloseObj(const std::string& name);
+    void HidePlayer();
+
+    // A group fades in and takes taps again, or fades out and lets taps through.
+    void OpenImage(engine::Group& canvas);
+    void CloseImage(engine::Group& canvas);
+    // The image on `obj` takes taps, or lets them through.
+    void OpenImageRaycast(engine::GameObject& obj);
+    void CloseImageRaycast(engine::GameObject& obj);
+
+    // Buttons of the result panels and the play screen.
+    void Next();
+    void RwardNext();
+    void Reset();
+    void OnBackBtn();
+    void OpenPanel(engine::GameObject& panel);
+    void ClosePanel(engine::GameObject& panel);
+    void OnShare();
+
+    static void bind(engine::Binder<UIGameManager>& b) {
+        bindSingleton(b);
+        b.field("tipPanel", &UIGameManager::tipPanel)
+            .field("gamePanelArray", &UIGameManager::gamePanelArray)
+            .field("SuccessPanel", &UIGameManager::SuccessPanel)
+            .field("FailedPanel", &UIGameManager::FailedPanel)
+            .field("ItemPack", &UIGameManager::ItemPack)
+            .field("title", &UIGameManager::title)
+            .field("loadPanel", &UIGameManager::loadPanel)
+            .field("levelText", &UIGameManager::levelText)
+            .field("successIsNew", &UIGameManager::successIsNew)
+            .field("failedIsNew", &UIGameManager::failedIsNew)
+            .field("TutorialPanel", &UIGameManager::TutorialPanel)
+            .method("LoadLevel", &UIGameManager::LoadLevel)
+            .method("HidePlayer", &UIGameManager::HidePlayer)
+            .method("Next", &UIGameManager::Next)
+            .method("RwardNext", &UIGameManager::RwardNext)
+            .method("Reset", &UIGameManager::Reset)
+            .method("OnBackBtn", &UIGameManager::OnBackBtn)
+            .method("OnShare", &UIGameManager::OnShare);
+    }
+
+protected:
+    // The start of play.
+    void start() override;
+    // The dragged item's icon follows the finger.
+    void update() override;
+
+private:
+    // The end-of-level routine: after two seconds the result music, the rectangle ad and
+    // `panel`.
+    engine::Routine Delety(engine::Ref<engine::GameObject> panel);
+    void showLevelLabel();
+    // The level scene root of `level`, or none outside 1..25.
+    engine::GameObject* levelRoot(int level) const;
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#pragma once
+
+#include <vector>
+
+#include "game/hints/tip_data.h"
+#include "game/inventory/table_reader.h"
+
+namespace game {
+
+// The hint table of one language.
+struct TipDataGrounp {
+    std::vector<TipData> tipDatas;
+
+    static TipDataGrounp read(const TableReader& table) {
+        return {table.list("tipDatas", &TipData::read)};
+    }
+};
+
+}  // namespace game

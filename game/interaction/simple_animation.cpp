@@ -1,0 +1,39 @@
+#include "game/interaction/simple_animation.h"
+
+#include "engine/core/errors.h"
+#include "engine/tween/tweens.h"
+#include "engine/ui/image.h"
+#include "game/interaction/play_helpers.h"
+
+namespace game {
+
+void SimpleAnimation::useDefaultTimer() {
+    if (timer <= 0) timer = kDefaultSeconds;  // kept for the next run
+}
+
+void SimpleAnimation::Move() {
+    if (!isGameUnlocked()) return;
+    useDefaultTimer();
+    engine::tween::move(moveTransform, pos->worldPosition(), timer)
+        .ease(engine::Ease::Linear)
+        .owner(this)
+        .onComplete([this] {
+            showAll(showItems);
+            hitTestOnAll(showItemRay);
+            hitTestOffAll(hideItemRay);
+            hideAll(hideItems);
+        });
+}
+
+void SimpleAnimation::Fade() {
+    if (!isGameUnlocked()) return;
+    useDefaultTimer();
+    engine::Image* image = pos->getComponent<engine::Image>();
+    if (!image) throw engine::DataError("SimpleAnimation: " + pos->path() + " has no Image to fade");
+    engine::tween::fade(image, 0, timer)
+        .ease(engine::Ease::Linear)
+        .owner(this)
+        .onComplete([this] { pos->setActive(false); });
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#include "game/interaction/simple_drag.h"
+
+#include "engine/core/world.h"
+#include "game/inventory/item_pack.h"
+
+namespace game {
+
+void SimpleDrag::onPointerEnter(const engine::PointerEvent&) {
+    EnterAction();
+}
+
+void SimpleDrag::PlayAction() {
+    // No lock test: drops do not happen while the game is locked.
+    if (!isHolding(id)) return;
+    if (isVoice) effect(soundType);
+    TakeAway();
+    showAll(showItem);
+    if (prop) ItemPack::Instance->PutIn(*prop, nullptr);
+    hitTestOnAll(showRaycast);
+    hitTestOffAll(hideRaycast);
+    hideAll(hideItem);
+    if (isDestory && Object) world()->destroy(Object.get());
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#include "game/language/change_language.h"
+
+#include "engine/core/world.h"
+#include "engine/store/store.h"
+#include "game/core/constant.h"
+#include "game/core/game_manager.h"
+
+namespace game {
+
+void ChangeLanguage::ChangeChinese() {
+    change(Constant::ChineseS);
+}
+void ChangeLanguage::ChangeChineseT() {
+    change(Constant::ChineseT);
+}
+void ChangeLanguage::ChangeEnglish() {
+    change(Constant::English);
+}
+void ChangeLanguage::ChangeJapanese() {
+    change(Constant::Japanese);
+}
+void ChangeLanguage::ChangeKorean() {
+    change(Constant::Korea);
+}
+
+void ChangeLanguage::change(std::string_view code) {
+    engine::Store::instance().setString(Constant::Language, code);
+    GameManager::Instance->Reset();
+    world()->loadScene(Constant::InitScene);
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/field_traits.h"
+
+namespace game {
+
+// The language files asset (data/Tables/LanguageData.json): the texts of the five language
+// files in the order CN, CT, EN, JP, KR, read when the scene naming the asset loads.
+struct LanguageData {
+    std::vector<std::string> textAssets;
+
+    // Reads the asset at `path` and each file it names. A missing asset gives no files; a
+    // missing file gives an empty text in its place, so the others keep their index. Both are
+    // logged.
+    static LanguageData load(std::string_view path);
+};
+
+}  // namespace game
+
+// Scene data names the asset by its data path ("Tables/LanguageData"), or null for none.
+template <>
+struct engine::FieldTraits<game::LanguageData> {
+    static std::string kind() { return "language files asset"; }
+    static void read(const nlohmann::json& v, game::LanguageData& out, LoadContext& context) {
+        if (v.is_null())
+            out = {};
+        else if (v.is_string())
+            out = game::LanguageData::load(v.get<std::string>());
+        else
+            context.fail("expected the asset's data path or null");
+    }
+    static void copy(const game::LanguageData& from, game::LanguageData& to, const CopyRemap&) {
+        to = from;
+    }
+};

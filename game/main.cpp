@@ -1,0 +1,132 @@
+// Love Drops: starts the engine in a window (or headless), installs the game and loads the
+// boot scene. Run with --help for the options.
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/app/engine.h"
+#include "engine/log/log.h"
+#include "engine/sdl/front_end.h"
+#include "game/ads/desktop_native_part.h"
+#include "game/core/constant.h"
+#include "game/core/game_setup.h"
+#include "game/core/settings.h"
+
+namespace {
+
+constexpr const char* kUsage = R"(Usage: lovedrops [options]
+
+  --headless              run without a window or sound
+  --seconds S             end the run after S seconds of game time
+  --screenshot S FILE     run S seconds of game time headless, save the screen as a PNG, exit
+  --store FILE            keep progress in FILE instead of the user's data directory
+  --data DIR              read the game's data from DIR
+  --language CODE         act as if the system language were CODE (zh-Hans, zh-Hant, en, ja, ko, ...)
+  --no-native             run without the native part: no ads, rewarded videos never pay
+  --ad-config URL         fetch the ad configuration from URL
+  --seed N                seed the random numbers (runs repeat exactly)
+  --scene NAME            the scene the app starts in (the boot redirect leads to Init)
+  --help                  show this text
+)";
+
+struct Options {
+    engine::EngineOptions engine;
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<double> screenshotSeconds;
+    std::string screenshotFile;
+    bool native = true;
+    std::string adConfig;
+    std::string scene = game::Constant::InitScene;
+};
+
+std::optional<double> parseSeconds(std::string_view text) {
+    char* end = nullptr;
+    std::string copy(text);
+    double value = std::strtod(copy.c_str(), &end);
+    if (end == copy.c_str() || *end != '\0' || value < 0) return std::nullopt;
+    return value;
+}
+
+// Parses the command line; prints why and returns none on a bad one.
+std::optional<Options> parse(const std::vector<std::string_view>& args) {
+    Options options;
+    auto fail = [](const std::string& why) {
+        std::fprintf(stderr, "lovedrops: %s\n%s", why.c_str(), kUsage);
+        return std::nullopt;
+    };
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string_view arg = args[i];
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= args.size()) return std::nullopt;
+            return args[++i];
+        };
+        if (arg == "--headless") {
+            options.headless = true;
+        } else if (arg == "--no-native") {
+            options.native = false;
+        } else if (arg == "--help") {
+            std::fputs(kUsage, stdout);
+            std::exit(0);
+        } else if (arg == "--seconds" || arg == "--screenshot") {
+            auto text = value();
+            auto seconds = text ? parseSeconds(*text) : std::nullopt;
+            if (!seconds) return fail(std::string(arg) + " needs a number of seconds");
+            if (arg == "--seconds") {
+                options.seconds = seconds;
+            } else {
+                auto file = value();
+                if (!file) return fail("--screenshot needs a file after the seconds");
+                options.screenshotSeconds = seconds;
+                options.screenshotFile = std::string(*file);
+            }
+        } else if (arg == "--store" || arg == "--data" || arg == "--language" ||
+                   arg == "--ad-config" || arg == "--seed" || arg == "--scene") {
+            auto text = value();
+            if (!text || text->empty()) return fail(std::string(arg) + " needs a value");
+            if (arg == "--store") options.engine.storePath = std::string(*text);
+            if (arg == "--data") options.engine.dataRoot = std::string(*text);
+            if (arg == "--language") options.engine.languageOverride = std::string(*text);
+            if (arg == "--ad-config") options.adConfig = std::string(*text);
+            if (arg == "--scene") options.scene = std::string(*text);
+            if (arg == "--seed") {
+                char* end = nullptr;
+                std::string copy(*text);
+                unsigned long seed = std::strtoul(copy.c_str(), &end, 10);
+                if (*end != '\0') return fail("--seed needs a whole number");
+                options.engine.randomSeed = uint32_t(seed);
+            }
+        } else {
+            return fail("unknown option " + std::string(arg));
+        }
+    }
+    return options;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::optional<Options> options = parse(std::vector<std::string_view>(argv + 1, argv + argc));
+    if (!options) return 2;
+
+    engine::Engine engine(options->engine);
+    if (!options->adConfig.empty()) game::Settings::override("adConfigAddress", options->adConfig);
+    game::installNativePart(options->native);
+    game::installGame(engine);
+    engine.world().loadScene(options->scene);
+
+    if (options->screenshotSeconds)
+        return engine::screenshotAfter(engine, *options->screenshotSeconds, options->screenshotFile)
+                   ? 0
+                   : 1;
+
+    engine::FrontEndOptions frontEnd;
+    frontEnd.quitAfterSeconds = options->seconds;
+    if (options->headless) engine::runHeadless(engine, frontEnd);
+    else engine::run(engine, frontEnd);
+    return 0;
+}

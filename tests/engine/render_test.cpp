@@ -1,0 +1,379 @@
+#include "engine/render/renderer.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/log/log.h"
+#include "engine/render/fonts.h"
+#include "engine/render/letterbox.h"
+#include "engine/render/line_breaking.h"
+#include "engine/render/offscreen_canvas.h"
+#include "engine/resources/picture.h"
+#include "engine/resources/resources.h"
+#include "engine/ui/camera.h"
+#include "engine/ui/group.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSourceDir = LOVEDROPS_SOURCE_DIR;
+
+struct Rgb {
+    int r, g, b;
+};
+
+// `over` drawn with `opacity` on top of `under`, as 8-bit channels.
+Rgb blend(Rgb over, Rgb under, float opacity) {
+    auto mix = [&](int a, int b) { return int(std::lround(a * opacity + b * (1 - opacity))); };
+    return {mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b)};
+}
+
+// A saved screenshot, read back through the engine's own picture decoder.
+class Shot {
+public:
+    explicit Shot(const fs::path& file) : picture_(Picture::load(file)) {}
+
+    bool valid() const { return picture_ && picture_->pixels().size() == size_t(1080 * 1920 * 4); }
+
+    Rgb at(int x, int y) const {
+        const uint8_t* p = &picture_->pixels()[(size_t(y) * 1080 + x) * 4];
+        return {p[0], p[1], p[2]};
+    }
+
+    // Pixels in the screen rectangle [x0, x1) x [y0, y1) that differ from `background`.
+    int countDiffering(int x0, int y0, int x1, int y1, Rgb background) const {
+        int count = 0;
+        for (int y = y0; y < y1; ++y)
+            for (int x = x0; x < x1; ++x)
+                if (!near(at(x, y), background, 0)) ++count;
+        return count;
+    }
+
+    static bool near(Rgb a, Rgb b, int tolerance) {
+        return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+               std::abs(a.b - b.b) <= tolerance;
+    }
+
+private:
+    std::shared_ptr<Picture> picture_;
+};
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+::testing::AssertionResult near(Rgb actual, Rgb expected, int tolerance = 2) {
+    if (Shot::near(actual, expected, tolerance)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure()
+           << "got (" << actual.r << "," << actual.g << "," << actual.b << "), expected ("
+           << expected.r << "," << expected.g << "," << expected.b << ")";
+}
+
+constexpr Rgb kBackground{26, 26, 26};  // 0.1 grey
+constexpr Color kBackgroundColor{0.1f, 0.1f, 0.1f, 1};
+
+// The fixture scene, laid out in screen coordinates (canvas units, y down) under a canvas.
+class RenderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Log::setEchoToStderr(false);
+        Log::clearCaptured();
+        Resources::setRoot(kSourceDir / "data");  // the game's fonts
+        Fonts::setPrimaryFace(FontFace::SimplifiedChinese);
+        std::string pattern = (fs::temp_directory_path() / "lovedrops-render-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+
+        canvas_ = world_.createObject("Canvas");
+        canvas_->addComponent<Canvas>();
+        addImage(canvas_, "Background", {540, 960}, {1080, 1920})->color = kBackgroundColor;
+    }
+
+    void TearDown() override {
+        std::error_code ignored;
+        fs::remove_all(dir_, ignored);
+    }
+
+    GameObject* place(GameObject* parent, const char* name, Vec2 screenCentre, Vec2 size) {
+        GameObject* object = world_.createObject(name, parent);
+        object->setLocalPosition({screenCentre.x - 540, 960 - screenCentre.y, 0});
+        object->setSize(size);
+        return object;
+    }
+
+    Image* addImage(GameObject* parent, const char* name, Vec2 screenCentre, Vec2 size) {
+        return place(parent, name, screenCentre, size)->addComponent<Image>();
+    }
+
+    Text* addText(const char* name, const char* text, Vec2 screenCentre) {
+        Text* label = place(canvas_, name, screenCentre, {600, 120})->addComponent<Text>();
+        label->text = text;
+        label->fontSize = 80;
+        label->color = {1, 1, 1, 1};
+        return label;
+    }
+
+    // A tinted two-tone picture at 0.625 opacity under a group of 0.8 (0.5 in all) around
+    // (300, 400); a green square turned 45 degrees around (780, 400); a Chinese line around
+    // (540, 1000) and a Korean one around (540, 1300), each in a 600 x 120 rectangle.
+    void buildFixtureScene() {
+        GameObject* group = place(canvas_, "Faded", {540, 960}, {1080, 1920});
+        group->addComponent<Group>()->alpha = 0.8f;
+        Image* tinted = addImage(group, "Tinted", {300, 400}, {400, 400});
+        tinted->picture = Picture::load(kSourceDir / "tests/fixtures/render/two_tone.png");
+        tinted->color = {1, 0.5f, 0.25f, 0.625f};
+        Image* turned = addImage(canvas_, "Turned", {780, 400}, {400, 400});
+        turned->color = {0, 1, 0, 1};
+        turned->gameObject().setLocalEulerAngles({0, 0, 45});
+        addText("Chinese", "爱情雨滴", {540, 1000});
+        addText("Korean", "사랑의 물방울", {540, 1300});
+        world_.step(1 / 60.f);
+    }
+
+    fs::path shoot(const char* name) {
+        const fs::path file = dir_ / name;
+        EXPECT_TRUE(renderToPng(world_, file));
+        return file;
+    }
+
+    World world_;
+    GameObject* canvas_ = nullptr;
+    fs::path dir_;
+};
+
+TEST_F(RenderTest, FixtureSceneDrawsTintOpacityRotationAndBothScripts) {
+    buildFixtureScene();
+    const Shot shot(shoot("fixture.png"));
+    ASSERT_TRUE(shot.valid());
+
+    EXPECT_TRUE(near(shot.at(10, 10), kBackground));
+    // The picture's top half (200,200,200) and bottom half (40,120,200), tinted by
+    // (1, 0.5, 0.25) and drawn at half opacity: the picture is upright and both multiply.
+    EXPECT_TRUE(near(shot.at(300, 300), blend({200, 100, 50}, kBackground, 0.5f)));
+    EXPECT_TRUE(near(shot.at(300, 500), blend({40, 60, 50}, kBackground, 0.5f)));
+    EXPECT_TRUE(near(shot.at(95, 400), kBackground)) << "the rectangle ends at x = 100";
+
+    // The turned square is a diamond: its top tip lies above where the square's edge was,
+    // and the square's corner is bare.
+    EXPECT_TRUE(near(shot.at(780, 400), {0, 255, 0}));
+    EXPECT_TRUE(near(shot.at(780, 140), {0, 255, 0}));
+    EXPECT_TRUE(near(shot.at(960, 580), kBackground));
+
+    // Each line puts ink inside its rectangle and none around it.
+    for (int centreY : {1000, 1300}) {
+        EXPECT_GT(shot.countDiffering(240, centreY - 60, 840, centreY + 60, kBackground), 1500)
+            << centreY;
+        EXPECT_EQ(shot.countDiffering(0, centreY - 120, 1080, centreY - 70, kBackground), 0)
+            << centreY;
+        EXPECT_EQ(shot.countDiffering(0, centreY + 70, 1080, centreY + 120, kBackground), 0)
+            << centreY;
+    }
+}
+
+TEST_F(RenderTest, SameSceneGivesIdenticalFiles) {
+    buildFixtureScene();
+    const std::string first = readBytes(shoot("first.png"));
+    const std::string second = readBytes(shoot("second.png"));
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(first == second);
+}
+
+TEST_F(RenderTest, CharactersMissingFromThePrimaryFaceComeFromTheOthers) {
+    // The Korean face has no Chinese characters and the Chinese one no Hangul; with either
+    // primary, each line must come out as its own face draws it, not as missing-glyph boxes.
+    buildFixtureScene();
+    const std::string chinesePrimary = readBytes(shoot("sc.png"));
+    Fonts::setPrimaryFace(FontFace::Korean);
+    const std::string koreanPrimary = readBytes(shoot("kr.png"));
+    ASSERT_FALSE(chinesePrimary.empty());
+    EXPECT_TRUE(chinesePrimary == koreanPrimary);
+}
+
+TEST_F(RenderTest, DrawsShownObjectsInHierarchyOrderThroughTheirTransforms) {
+    addImage(canvas_, "Under", {200, 200}, {200, 200})->color = {1, 0, 0, 1};
+    addImage(canvas_, "Over", {250, 200}, {200, 200})->color = {0, 0, 1, 1};
+    addImage(canvas_, "Hidden", {200, 200}, {200, 200})->gameObject().setActive(false);
+    GameObject* hiddenParent = place(canvas_, "HiddenParent", {540, 960}, {10, 10});
+    addImage(hiddenParent, "UnderHidden", {200, 200}, {200, 200});
+    hiddenParent->setActive(false);
+    Image* disabled = addImage(canvas_, "Disabled", {200, 200}, {200, 200});
+    disabled->setEnabled(false);
+
+    // 100 x 100 scaled to 300 x 50 around (700, 200); pivot at its left edge.
+    GameObject* stretched = place(canvas_, "Stretched", {600, 200}, {100, 100});
+    stretched->setPivot({0, 0.5f});
+    stretched->setLocalScale({3, 0.5f, 1});
+    stretched->addComponent<Image>()->color = {1, 1, 0, 1};
+    // 200 x 200 tipped 60 degrees about x shows as 200 x 100.
+    GameObject* tipped = place(canvas_, "Tipped", {300, 700}, {200, 200});
+    tipped->setLocalEulerAngles({60, 0, 0});
+    tipped->addComponent<Image>()->color = {0, 1, 1, 1};
+    world_.step(1 / 60.f);
+
+    const Shot shot(shoot("order.png"));
+    ASSERT_TRUE(shot.valid());
+    EXPECT_TRUE(near(shot.at(120, 200), {255, 0, 0}));
+    EXPECT_TRUE(near(shot.at(250, 200), {0, 0, 255})) << "a later sibling draws on top";
+    EXPECT_TRUE(near(shot.at(700, 200), {255, 255, 0}));
+    EXPECT_TRUE(near(shot.at(890, 200), {255, 255, 0}));
+    EXPECT_TRUE(near(shot.at(910, 200), kBackground));
+    EXPECT_TRUE(near(shot.at(700, 170), kBackground));
+    EXPECT_TRUE(near(shot.at(595, 200), kBackground));
+    EXPECT_TRUE(near(shot.at(300, 745), {0, 255, 255}));
+    EXPECT_TRUE(near(shot.at(300, 760), kBackground));
+    EXPECT_TRUE(near(shot.at(395, 700), {0, 255, 255}));
+}
+
+TEST_F(RenderTest, TextsAreDrawnAgainOnlyWhenTheyChange) {
+    buildFixtureScene();
+    OffscreenCanvas canvas;
+    ASSERT_TRUE(canvas.valid());
+    const TextureCache::Counts& made = canvas.renderer()->textures().counts();
+    canvas.draw(world_);
+    EXPECT_EQ(made.pictureUploads, 1);
+    EXPECT_EQ(made.textRasterizations, 2);
+
+    canvas.draw(world_);
+    Text* chinese = world_.find("Chinese")->getComponent<Text>();
+    chinese->color = {1, 0, 0, 0.5f};  // colour and opacity are applied at draw time
+    canvas.draw(world_);
+    EXPECT_EQ(made.pictureUploads, 1);
+    EXPECT_EQ(made.textRasterizations, 2);
+
+    chinese->text = "下一关";
+    canvas.draw(world_);
+    chinese->bold = true;
+    canvas.draw(world_);
+    Fonts::setPrimaryFace(FontFace::TraditionalChinese);
+    canvas.draw(world_);
+    EXPECT_EQ(made.textRasterizations, 2 + 1 + 1 + 2);
+}
+
+TEST_F(RenderTest, AKeptCanvasShowsEveryChangeOnTheNextFrame) {
+    // The software renderer keeps each object's drawn quad; moving, tinting or hiding an
+    // object must still show at once.
+    buildFixtureScene();
+    OffscreenCanvas canvas;
+    ASSERT_TRUE(canvas.valid());
+    canvas.draw(world_);
+
+    GameObject* turned = world_.find("Turned");
+    turned->setLocalPosition(turned->localPosition() + Vec3{-400, -1100, 0});  // to (380, 1500)
+    world_.find("Tinted")->getComponent<Image>()->color = {0, 1, 0, 1};
+    world_.find("Korean")->setActive(false);
+    canvas.draw(world_);
+    ASSERT_TRUE(canvas.savePng(dir_ / "changed.png"));
+
+    const Shot shot(dir_ / "changed.png");
+    ASSERT_TRUE(shot.valid());
+    EXPECT_TRUE(near(shot.at(780, 400), kBackground));
+    EXPECT_TRUE(near(shot.at(380, 1500), {0, 255, 0}));
+    EXPECT_TRUE(near(shot.at(380, 1240), {0, 255, 0}));
+    EXPECT_TRUE(near(shot.at(300, 300), blend({0, 200, 0}, kBackground, 0.8f)));
+    // The hidden Korean line is gone (right of the square, which now covers its left end).
+    EXPECT_EQ(shot.countDiffering(600, 1240, 1080, 1360, kBackground), 0);
+}
+
+struct LetterboxCase {
+    const char* shape;
+    int width, height;
+    float scale, left, top;
+};
+
+TEST(LetterboxTest, FitsTheCanvasCentredInAnyWindow) {
+    const LetterboxCase cases[] = {
+        {"exact half", 540, 960, 0.5f, 0, 0},
+        {"wide", 1920, 1080, 0.5625f, 656.25f, 0},
+        {"tall", 1080, 2400, 1, 0, 240},
+        {"canvas", 1080, 1920, 1, 0, 0},
+    };
+    for (const LetterboxCase& c : cases) {
+        const Letterbox box = Letterbox::fit(c.width, c.height);
+        EXPECT_FLOAT_EQ(box.scale, c.scale) << c.shape;
+        EXPECT_FLOAT_EQ(box.left, c.left) << c.shape;
+        EXPECT_FLOAT_EQ(box.top, c.top) << c.shape;
+        // The window's centre is the canvas's centre, and the mapping goes both ways.
+        const Vec2 centre = box.toCanvas({c.width / 2.0f, c.height / 2.0f});
+        EXPECT_FLOAT_EQ(centre.x, 540) << c.shape;
+        EXPECT_FLOAT_EQ(centre.y, 960) << c.shape;
+        const Vec2 back = box.toPixels(box.toCanvas({10, 20}));
+        EXPECT_NEAR(back.x, 10, 1e-3) << c.shape;
+        EXPECT_NEAR(back.y, 20, 1e-3) << c.shape;
+    }
+}
+
+TEST(LetterboxTest, PointsOnTheBarsAreOffTheCanvasAndClampToItsEdge) {
+    const Letterbox wide = Letterbox::fit(1920, 1080);
+    const Vec2 onLeftBar = wide.toCanvas({100, 500});
+    EXPECT_FALSE(Letterbox::onCanvas(onLeftBar));
+    EXPECT_EQ(Letterbox::clampToCanvas(onLeftBar).x, 0);
+    EXPECT_TRUE(Letterbox::onCanvas(wide.toCanvas({960, 0})));
+    EXPECT_TRUE(Letterbox::onCanvas(wide.toCanvas({1263.75f, 1080})));  // bottom-right corner
+
+    const Letterbox tall = Letterbox::fit(1080, 2400);
+    const Vec2 onBottomBar = tall.toCanvas({500, 2300});
+    EXPECT_FALSE(Letterbox::onCanvas(onBottomBar));
+    const Vec2 clamped = Letterbox::clampToCanvas(onBottomBar);
+    EXPECT_FLOAT_EQ(clamped.x, 500);
+    EXPECT_FLOAT_EQ(clamped.y, 1920);
+    EXPECT_FALSE(Letterbox::onCanvas(tall.toCanvas({500, 100})));
+}
+
+// Every character is 10 pixels wide.
+float tenEach(std::u32string_view text) {
+    return 10.0f * text.size();
+}
+
+std::vector<std::string> linesOf(const char* text, std::optional<float> maxWidth) {
+    std::vector<std::string> lines;
+    for (const std::u32string& line : breakLines(decodeUtf8(text), maxWidth, tenEach))
+        lines.push_back(encodeUtf8(line));
+    return lines;
+}
+
+struct BreakCase {
+    const char* text;
+    std::optional<float> maxWidth;
+    std::vector<std::string> lines;
+};
+
+TEST(LineBreakingTest, BreaksWhereEachScriptAllows) {
+    const BreakCase cases[] = {
+        {"hello world foo", 100, {"hello", "world foo"}},
+        {"aaa bbb", 50, {"aaa", "bbb"}},                         // the space at the break goes
+        {"abcdefghijkl", 50, {"abcde", "fghij", "kl"}},          // a word wider than a line
+        {"爱情雨滴，下一关", 40, {"爱情雨", "滴，下一", "关"}},  // no line starts with "，"
+        {"他说「你好」", 30, {"他说", "「你", "好」"}},          // nor ends with "「"
+        {"Love爱情", 40, {"Love", "爱情"}},
+        {"사랑의 물방울", 30, {"사랑의", "물방울"}},
+        {"one\r\ntwo\n\nthree", std::nullopt, {"one", "two", "", "three"}},
+        {"no wrap at all here  ", std::nullopt, {"no wrap at all here"}},
+        {"", 100, {""}},
+    };
+    for (const BreakCase& c : cases) EXPECT_EQ(linesOf(c.text, c.maxWidth), c.lines) << c.text;
+}
+
+TEST(LineBreakingTest, Utf8RoundTripsAndMalformedBytesBecomeReplacements) {
+    const std::string mixed = "Love 爱情 사랑 😀";
+    EXPECT_EQ(encodeUtf8(decodeUtf8(mixed)), mixed);
+    EXPECT_EQ(decodeUtf8("a\xFF"
+                         "b\xE4\xB8"),
+              (std::u32string{U'a', 0xFFFD, U'b', 0xFFFD, 0xFFFD}));
+}
+
+}  // namespace
+}  // namespace engine

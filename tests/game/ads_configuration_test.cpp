@@ -1,0 +1,165 @@
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tests/game/ads_fixture.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using test_support::CannedAnswer;
+using test_support::LocalHttpServer;
+using Selectors = std::array<std::string, 4>;  // Banner, CP, INFO, VIDEO
+
+const std::map<std::string, CannedAnswer> kAnswers = {
+    {"/valid/ConAd.json", CannedAnswer::ok(R"({"Banner":"GDT","CP":"CSJ","INFO":"GDT","VIDEO":"CSJ",
+                                               "Other":5})")},
+    {"/video-gdt/ConAd.json",
+     CannedAnswer::ok(R"({"Banner":"CSJ","CP":"CSJ","INFO":"CSJ","VIDEO":"GDT"})")},
+    {"/cp-off/ConAd.json",
+     CannedAnswer::ok(R"({"Banner":"CSJ","CP":"gdt","INFO":"CSJ","VIDEO":"CSJ"})")},
+    {"/not-json/ConAd.json", CannedAnswer::ok("<html>Banner: GDT</html>")},
+    {"/missing-member/ConAd.json",
+     CannedAnswer::ok(R"({"Banner":"GDT","CP":"GDT","VIDEO":"GDT"})")},
+    {"/non-string/ConAd.json",
+     CannedAnswer::ok(R"({"Banner":"GDT","CP":1,"INFO":"GDT","VIDEO":"GDT"})")},
+    {"/not-found/ConAd.json", CannedAnswer::withStatus("404 Not Found", R"({"Banner":"GDT"})")},
+    {"/silent/ConAd.json", CannedAnswer::never()},
+};
+
+class AdConfiguration : public AdsTest {
+protected:
+    void serve(const std::string& path) {
+        game::Settings::override("adConfigAddress", server.url(path));
+    }
+
+    Selectors selectors() { return {facade().Banner, facade().CP, facade().INFO, facade().VIDEO}; }
+
+    // Runs until the fetch has ended: its summary lines are written, or its body is kept.
+    void fetch() {
+        loadInit();
+        ASSERT_TRUE(runUntil(
+            [] { return countLinesStartingWith("AdCon:") == 4 || !facade().JsonString.empty(); }));
+        driver->frames(3);
+    }
+
+    LocalHttpServer server{kAnswers};
+};
+
+TEST_F(AdConfiguration, EachDocumentSetsTheSelectorsAsFarAsItIsGood) {
+    struct Case {
+        std::string name;
+        std::string address;  // a path of the test server, or a full address
+        Selectors expected;
+        bool summaryLogged;
+    };
+    const std::vector<Case> cases = {
+        {"valid", "/valid/ConAd.json", {"GDT", "CSJ", "GDT", "CSJ"}, true},
+        {"not JSON", "/not-json/ConAd.json", {"CSJ", "CSJ", "CSJ", "CSJ"}, false},
+        {"missing member", "/missing-member/ConAd.json", {"GDT", "GDT", "CSJ", "CSJ"}, false},
+        {"non-string member", "/non-string/ConAd.json", {"GDT", "CSJ", "CSJ", "CSJ"}, false},
+        {"404", "/not-found/ConAd.json", {"CSJ", "CSJ", "CSJ", "CSJ"}, true},
+        {"no server",
+         LocalHttpServer::closedPortUrl("/ConAd.json"),
+         {"CSJ", "CSJ", "CSJ", "CSJ"},
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        game::Settings::override("adConfigAddress",
+                                 c.address.front() == '/' ? server.url(c.address) : c.address);
+        fetch();
+        EXPECT_EQ(selectors(), c.expected);
+        std::vector<std::string> summary;
+        for (const std::string& line : engine::Log::captured())
+            if (line.rfind("AdCon:", 0) == 0) summary.push_back(line);
+        if (c.summaryLogged)
+            EXPECT_EQ(summary, (std::vector<std::string>{
+                                   "AdCon:" + c.expected[0], "AdCon:" + c.expected[1],
+                                   "AdCon:" + c.expected[2], "AdCon:" + c.expected[3]}));
+        else
+            EXPECT_TRUE(summary.empty());
+    }
+}
+
+TEST_F(AdConfiguration, KeepsTheBodyOnlyOfAnAnsweredRequest) {
+    serve("/valid/ConAd.json");
+    fetch();
+    EXPECT_EQ(facade().JsonString, kAnswers.at("/valid/ConAd.json").body);
+
+    restart();
+    serve("/not-found/ConAd.json");
+    fetch();
+    EXPECT_EQ(facade().JsonString, "");
+    EXPECT_TRUE(engine::Log::contains("HTTP status 404"));
+}
+
+TEST_F(AdConfiguration, RewardedVideosGoToGdtAndTheRestToCsj) {
+    serve("/video-gdt/ConAd.json");
+    boot();
+    const size_t mark = driver->logMark();
+    facade().ShowBanner();
+    facade().ShowRect();
+    facade().HideRect();
+    for (int i = 0; i < 6; ++i) facade().ShowInterstitialIE();
+    facade().ShowRewardVideo([] {});
+    EXPECT_EQ(nativeCallsSince(mark), (std::vector<std::string>{
+                                          "MainActivity.BannerloadExpressAd_600_90()",
+                                          "MainActivity.CloseBanner600_90()",
+                                          "MainActivity.BannerloadExpressAd_600_500_custom()",
+                                          "MainActivity.CloseBanner600_500_custom()",
+                                          "MainActivity.BannerloadExpressAd_600_90()",
+                                          "MainActivity.InteractionloadAd()",
+                                          "UnityPlayerActivity.ShowReward()",
+                                      }));
+}
+
+TEST_F(AdConfiguration, AThirdValueSwitchesInterstitialsOffWhilePacingGoesOn) {
+    serve("/cp-off/ConAd.json");
+    boot();
+    ASSERT_EQ(facade().CP, "gdt");  // compared exactly: the case matters
+    const size_t mark = driver->logMark();
+    for (int i = 0; i < 5; ++i) facade().ShowInterstitialIE();
+    EXPECT_EQ(facade().AdOnFial, 5);
+    facade().ShowInterstitialIE();
+    EXPECT_EQ(facade().AdOnFial, 0);
+    for (int i = 0; i < 6; ++i) facade().ShowInterstitialIE();
+    EXPECT_EQ(facade().AdOnFial, 0);
+    EXPECT_TRUE(nativeCallsSince(mark).empty());
+}
+
+TEST_F(AdConfiguration, ASilentServerNeitherStopsTheGameNorHoldsTheFetchForever) {
+    game::Settings::override("adConfigTimeoutSeconds", "0.5");
+    serve("/silent/ConAd.json");
+    loadInit();
+    const double startedAt = driver->world().time();
+    int frames = 0;
+    ASSERT_TRUE(runUntil([] { return countLinesStartingWith("AdCon:") == 4; }, &frames));
+    // 0.5 s of waiting at 2 ms a frame: a loop blocked on the request would have run a few.
+    EXPECT_GE(frames, 50);
+    EXPECT_NEAR(driver->world().time() - startedAt, frames * engine::Engine::kFixedStep, 1e-6);
+    EXPECT_EQ(selectors(), (Selectors{"CSJ", "CSJ", "CSJ", "CSJ"}));
+    EXPECT_TRUE(engine::Log::contains("timed out"));
+}
+
+TEST_F(AdConfiguration, ASecondFacadeLeavesTheFirstInCharge) {
+    serve("/valid/ConAd.json");
+    boot();
+    game::AdmobInterface* first = &facade();
+    for (int i = 0; i < 3; ++i) facade().ShowInterstitialIE();
+
+    driver->world().loadScene("Init");  // as a language change does
+    driver->advance(1);
+
+    EXPECT_EQ(&facade(), first);
+    EXPECT_EQ(driver->world().findObjectsOfType<game::AdmobInterface>().size(), 1u);
+    EXPECT_EQ(driver->world().findObjectsOfType<game::GdtAd>().size(), 1u);
+    EXPECT_EQ(selectors(), (Selectors{"GDT", "CSJ", "GDT", "CSJ"}));
+    EXPECT_EQ(facade().AdOnFial, 3);
+    EXPECT_EQ(server.requestCount("/valid/ConAd.json"), 1);
+    EXPECT_EQ(countLinesStartingWith("AdCon:"), 4);
+}
+
+}  // namespace

@@ -1,0 +1,85 @@
+#include "game/core/singleton1.h"
+
+#include "tests/game/spine_fixture.h"
+
+namespace {
+
+// A singleton whose own initialisation counts how often it ran, on any component.
+class SingletonProbe : public game::Singleton1<SingletonProbe> {
+    ENGINE_COMPONENT(SingletonProbe, game::Singleton1<SingletonProbe>)
+public:
+    static inline int initialisations = 0;
+    static void bind(engine::Binder<SingletonProbe>& b) { bindSingleton(b); }
+
+protected:
+    void awake() override {
+        Singleton1::awake();
+        ++initialisations;
+    }
+};
+
+class SingletonTest : public SpineTest {
+protected:
+    void SetUp() override {
+        SpineTest::SetUp();
+        engine::Registry::add<SingletonProbe>();
+        SingletonProbe::initialisations = 0;
+    }
+
+    static Json probe(const std::string& name, bool persistent, bool active = true) {
+        return {{"name", name},
+                {"active", active},
+                {"components", {{{"type", "SingletonProbe"}, {"_IsPersistent", persistent}}}}};
+    }
+
+    static constexpr const char* kLine = "SingletonProbe Awake Completed!";
+};
+
+TEST_F(SingletonTest, DuplicateDestroysItselfSilentlyAfterItsOwnInitialisation) {
+    scenes["A"] = {{"objects", {probe("first", true), probe("second", true)}}};
+    load("A");
+    ASSERT_TRUE(SingletonProbe::Instance);
+    EXPECT_EQ(SingletonProbe::Instance->gameObject().name(), "first");
+    EXPECT_EQ(world().find("second"), nullptr);
+    EXPECT_EQ(countLines(kLine), 1);
+    EXPECT_EQ(SingletonProbe::initialisations, 2) << "the duplicate still initialises once";
+}
+
+TEST_F(SingletonTest, PersistentOneSurvivesLoadsAndStaysTheRegisteredOne) {
+    scenes["Boot"] = {{"objects", {probe("kept", true)}}};
+    scenes["Other"] = {{"objects", Json::array()}};
+    load("Boot");
+    engine::GameObject* kept = &SingletonProbe::Instance->gameObject();
+    load("Other");
+    load("Boot");  // brings a duplicate, which goes
+    ASSERT_TRUE(SingletonProbe::Instance);
+    EXPECT_EQ(&SingletonProbe::Instance->gameObject(), kept);
+    EXPECT_EQ(world().findObjectsOfType<SingletonProbe>().size(), 1u);
+    EXPECT_EQ(countLines(kLine), 1);
+}
+
+TEST_F(SingletonTest, PerSceneOneIsReleasedWithItsSceneAndTheNextRegistersAnew) {
+    scenes["Play"] = {{"objects", {probe("controller", false)}}};
+    scenes["Other"] = {{"objects", Json::array()}};
+    load("Play");
+    load("Other");
+    EXPECT_FALSE(SingletonProbe::Instance);
+    load("Play");
+    ASSERT_TRUE(SingletonProbe::Instance);
+    EXPECT_EQ(countLines(kLine), 2);
+}
+
+TEST_F(SingletonTest, InstanceAwakeFindsAShownComponentOnly) {
+    scenes["A"] = {{"objects", {probe("hidden", false, false)}}};
+    load("A");
+    EXPECT_EQ(SingletonProbe::InstanceAwake(), nullptr) << "a hidden one has not awoken";
+    scenes["B"] = {{"objects", {probe("shown", false)}}};
+    load("B");
+    SingletonProbe::Instance = nullptr;
+    SingletonProbe* found = SingletonProbe::InstanceAwake();
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->gameObject().name(), "shown");
+    EXPECT_EQ(SingletonProbe::Instance.get(), found);
+}
+
+}  // namespace
