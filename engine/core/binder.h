@@ -38,7 +38,22 @@ public:
     requires std::is_base_of_v<Owner, C> Binder& method(const char* name,
                                                         void (Owner::*operation)()) {
         info_.methods_.push_back(
-            MethodInfo{name, [operation](Component& c) { (static_cast<C&>(c).*operation)(); }});
+            MethodInfo{name, [operation](Component& c) { (static_cast<C&>(c).*operation)(); }, {}});
+        return *this;
+    }
+
+    template <class Owner>
+    requires std::is_base_of_v<Owner, C> Binder& method(const char* name,
+                                                        void (Owner::*operation)(GameObject&)) {
+        std::string label = name;
+        info_.methods_.push_back(MethodInfo{name,
+                                            [label](Component& c) {
+                                                throw DataError(c.type().name() + "." + label +
+                                                                " needs a scene object argument");
+                                            },
+                                            [operation](Component& c, GameObject& argument) {
+                                                (static_cast<C&>(c).*operation)(argument);
+                                            }});
         return *this;
     }
 

@@ -15,32 +15,51 @@ void Event::invoke() const {
             Log::error("event: the target of \"" + b.operation + "\" is gone");
             continue;
         }
-        runStep(target->type().name() + "." + b.operation,
-                [&] { target->callOperation(b.operation); });
+        runStep(target->type().name() + "." + b.operation, [&] {
+            if (!b.hasArgument) {
+                target->callOperation(b.operation);
+                return;
+            }
+            GameObject* argument = b.argument.get();
+            if (!argument) throw DataError("the argument object is gone");
+            target->type().findMethod(b.operation)->callWithObject(*target, *argument);
+        });
     }
     for (const auto& listener : listeners) runStep("event listener", listener);
 }
 
 namespace {
 
+// Whether `type` has the operation in the form the binding calls it: with an object argument
+// or without.
+bool fits(const TypeInfo& type, const EventBinding& binding) {
+    const MethodInfo* method = type.findMethod(binding.operation);
+    if (binding.hasArgument) return method && method->callWithObject;
+    return (method && !method->callWithObject) || type.findRoutine(binding.operation);
+}
+
+std::string describe(const EventBinding& binding) {
+    return "operation \"" + binding.operation + "\"" +
+           (binding.hasArgument ? " taking a scene object" : " without an argument");
+}
+
 std::string bindTarget(GameObject* object, const nlohmann::json& spec, EventBinding& binding) {
     if (!object) return "an event binding needs a target object";
-    const std::string& operation = binding.operation;
     if (spec.contains("component")) {
         std::string error;
         Component* c = findReferencedComponent(*object, Component::staticType(), spec, error);
         if (!c) return error;
-        if (!c->type().hasOperation(operation))
-            return "unknown operation \"" + operation + "\" of " + c->type().name();
+        if (!fits(c->type(), binding))
+            return "unknown " + describe(binding) + " of " + c->type().name();
         binding.target = c;
         return {};
     }
     for (const auto& c : object->components())
-        if (c->type().hasOperation(operation)) {
+        if (fits(c->type(), binding)) {
             binding.target = c.get();
             return {};
         }
-    return "unknown operation \"" + operation + "\": no component of " + object->path() + " has it";
+    return "unknown " + describe(binding) + ": no component of " + object->path() + " has it";
 }
 
 }  // namespace
@@ -61,6 +80,14 @@ void FieldTraits<Event>::read(const nlohmann::json& v, Event& out, LoadContext& 
         }
         EventBinding& binding = out.bindings[i];
         binding.operation = entry["method"].get<std::string>();
+        if (entry.contains("argument")) {
+            binding.hasArgument = true;
+            LoadContext::PathScope argumentScope(context, "argument");
+            context.resolveObject(entry["argument"], [&binding](GameObject* object) {
+                binding.argument = object;
+                return object ? std::string() : std::string("the argument must name an object");
+            });
+        }
         context.resolveObject(entry["target"], [&binding, entry](GameObject* object) {
             return bindTarget(object, entry, binding);
         });
@@ -70,7 +97,9 @@ void FieldTraits<Event>::read(const nlohmann::json& v, Event& out, LoadContext& 
 void FieldTraits<Event>::copy(const Event& from, Event& to, const CopyRemap& remap) {
     to.bindings.clear();
     for (const EventBinding& b : from.bindings)
-        to.bindings.push_back(EventBinding{remap.map(b.target.get()), b.operation});
+        to.bindings.push_back(b.hasArgument ? EventBinding(remap.map(b.target.get()), b.operation,
+                                                           remap.map(b.argument.get()))
+                                            : EventBinding(remap.map(b.target.get()), b.operation));
 }
 
 }  // namespace engine

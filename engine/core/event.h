@@ -8,10 +8,22 @@
 
 namespace engine {
 
-// One scene-data binding of an event to an operation of a component, by name.
+// One scene-data binding of an event to an operation of a component, by name, with a scene
+// object as its argument when the operation takes one.
 struct EventBinding {
+    EventBinding() = default;
+    EventBinding(Ref<Component> target, std::string operation)
+        : target(std::move(target)), operation(std::move(operation)) {}
+    EventBinding(Ref<Component> target, std::string operation, Ref<GameObject> argument)
+        : target(std::move(target)),
+          operation(std::move(operation)),
+          hasArgument(true),
+          argument(std::move(argument)) {}
+
     Ref<Component> target;
     std::string operation;
+    bool hasArgument = false;
+    Ref<GameObject> argument;
 };
 
 // Something that happens to an object (a tap, a pointer moment, a tween's end) and the
@@ -31,8 +43,10 @@ private:
 };
 
 // In scene data an event is a list of {"target": path, "method": name} with an optional
-// "component": type name; without it the first component on the target that has the
-// operation is bound. An unknown operation is a load error.
+// "component": type name (without it the first component on the target that has the
+// operation is bound) and an optional "argument": path, the scene object passed to an
+// operation that takes one. An unknown operation, or an argument that does not fit the
+// operation, is a load error.
 template <>
 struct FieldTraits<Event> {
     static std::string kind() { return "event"; }

@@ -24,10 +24,13 @@ struct FieldInfo {
     std::function<void(const Component&, Component&, const CopyRemap&)> copy;
 };
 
-// A public parameterless operation, callable by name from scene data and delayed calls.
+// A public operation, callable by name from scene data and delayed calls. Most take no
+// argument; one taking a scene object (`callWithObject` set, e.g. "open this panel") is bound
+// in scene data with the object as the binding's argument.
 struct MethodInfo {
     std::string name;
     std::function<void(Component&)> call;
+    std::function<void(Component&, GameObject&)> callWithObject;
 };
 
 // A routine started by name: a coroutine method of the component.
