@@ -23,6 +23,7 @@ namespace {
 
 constexpr int kLevelWithOwnMusic = 21;  // plays Hp instead of bgm
 constexpr const char* kSuccessPanelName = "Success";
+constexpr int kOpeningLevel = 0;  // stored by level selection's opening button
 
 // Shows or hides an object the scene data should have set; a missing one is logged and the
 // caller goes on with its other steps.
@@ -59,7 +60,12 @@ void UIGameManager::start() {
         setShown(title, "title", false);
         currentLevel = Constant::TutorialLevel;
     }
-    if (engine::GameObject* root = levelRoot(currentLevel)) {
+    if (currentLevel == kOpeningLevel) {
+        // The opening has no level scene; it ends by reloading the play scene, which then
+        // plays chapter 1 (or the tutorial on a first run).
+        setShown(firstPanel, "firstPanel", true);
+        store.setInt(Constant::currentLevel, 1);
+    } else if (engine::GameObject* root = levelRoot(currentLevel)) {
         scene = root->getComponent<Scene>();
         if (scene) {
             scene->Init();
@@ -109,6 +115,7 @@ engine::GameObject* UIGameManager::levelRoot(int level) const {
 void UIGameManager::LoadLevel() {
     for (const auto& root : gamePanelArray)
         if (root) root->setActive(false);
+    if (currentLevel == kOpeningLevel) return;
     engine::GameObject* root = levelRoot(currentLevel);
     if (!root)
         throw engine::DataError("UIGameManager: no level scene for level " +

@@ -53,6 +53,9 @@ public:
     engine::Ref<engine::GameObject> successIsNew;  // the new-ending badges of the two panels
     engine::Ref<engine::GameObject> failedIsNew;
     engine::Ref<engine::GameObject> TutorialPanel;
+    // The opening the level-selection's opening button asks for with level 0; when it ends it
+    // starts the play scene over, on chapter 1.
+    engine::Ref<engine::GameObject> firstPanel;
 
     // Shows the current level's scene (only it) and places its background.
     void LoadLevel();
@@ -103,12 +106,15 @@ public:
             .field("successIsNew", &UIGameManager::successIsNew)
             .field("failedIsNew", &UIGameManager::failedIsNew)
             .field("TutorialPanel", &UIGameManager::TutorialPanel)
+            .field("firstPanel", &UIGameManager::firstPanel)
             .method("LoadLevel", &UIGameManager::LoadLevel)
             .method("HidePlayer", &UIGameManager::HidePlayer)
             .method("Next", &UIGameManager::Next)
             .method("RwardNext", &UIGameManager::RwardNext)
             .method("Reset", &UIGameManager::Reset)
             .method("OnBackBtn", &UIGameManager::OnBackBtn)
+            .method("OpenPanel", &UIGameManager::OpenPanel)
+            .method("ClosePanel", &UIGameManager::ClosePanel)
             .method("OnShare", &UIGameManager::OnShare);
     }
 

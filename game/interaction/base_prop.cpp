@@ -196,8 +196,8 @@ ScriptTween BaseProp::rotate(const SceneTarget& target, Vec3 degrees, float seco
     return owned(engine::tween::rotateLocal(target.get(), degrees, seconds, mode), ease);
 }
 
-ScriptTween BaseProp::rotateWorld(const SceneTarget& target, Vec3 degrees, float seconds,
-                                  Ease ease, RotateMode mode) {
+ScriptTween BaseProp::rotateWorld(const SceneTarget& target, Vec3 degrees, float seconds, Ease ease,
+                                  RotateMode mode) {
     return owned(engine::tween::rotate(target.get(), degrees, seconds, mode), ease);
 }
 

@@ -7,6 +7,7 @@
 #include <type_traits>
 
 #include "engine/core/binder.h"
+#include "engine/core/errors.h"
 #include "engine/core/routine.h"
 #include "engine/resources/picture.h"
 #include "engine/tween/ease.h"
@@ -124,10 +125,8 @@ protected:
     ScriptTween scale(const SceneTarget& target, float uniform, float seconds,
                       Ease ease = kDefaultEase);
     ScriptTween scale(const SceneTarget& target, Vec3 to, float seconds, Ease ease = kDefaultEase);
-    ScriptTween scaleX(const SceneTarget& target, float x, float seconds,
-                       Ease ease = kDefaultEase);
-    ScriptTween scaleY(const SceneTarget& target, float y, float seconds,
-                       Ease ease = kDefaultEase);
+    ScriptTween scaleX(const SceneTarget& target, float x, float seconds, Ease ease = kDefaultEase);
+    ScriptTween scaleY(const SceneTarget& target, float y, float seconds, Ease ease = kDefaultEase);
     // The object's rectangle.
     ScriptTween size(const SceneTarget& target, Vec2 to, float seconds, Ease ease = kDefaultEase);
     // Local / world Euler angles in degrees, the shortest way unless RotateMode::FullAngle.
@@ -149,8 +148,7 @@ protected:
     std::function<void()> step(void (Script::*method)()) {
         static_assert(std::is_base_of_v<BaseProp, Script>);
         auto* script = dynamic_cast<Script*>(this);
-        if (!script)
-            throw engine::DataError("a step that is not a method of " + type().name());
+        if (!script) throw engine::DataError("a step that is not a method of " + type().name());
         return [script, method] { (script->*method)(); };
     }
 

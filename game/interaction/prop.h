@@ -23,7 +23,7 @@ namespace game {
 class Prop : public engine::Component, public engine::PointerClickHandler {
     ENGINE_COMPONENT(Prop, engine::Component)
 public:
-    std::string name;  // the item's name, copied into its Item
+    std::string name;                             // the item's name, copied into its Item
     std::shared_ptr<engine::Picture> itemSprite;  // shown in the slot and the popup
     int id = 0;
     PropType propType = PropType::PICK;

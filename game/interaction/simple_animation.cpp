@@ -29,11 +29,11 @@ void SimpleAnimation::Fade() {
     if (!isGameUnlocked()) return;
     useDefaultTimer();
     engine::Image* image = pos->getComponent<engine::Image>();
-    if (!image) throw engine::DataError("SimpleAnimation: " + pos->path() + " has no Image to fade");
-    engine::tween::fade(image, 0, timer)
-        .ease(engine::Ease::Linear)
-        .owner(this)
-        .onComplete([this] { pos->setActive(false); });
+    if (!image)
+        throw engine::DataError("SimpleAnimation: " + pos->path() + " has no Image to fade");
+    engine::tween::fade(image, 0, timer).ease(engine::Ease::Linear).owner(this).onComplete([this] {
+        pos->setActive(false);
+    });
 }
 
 }  // namespace game

@@ -90,17 +90,20 @@ void ItemGrid::onPointerUp(const engine::PointerEvent& event) {
 void ItemGrid::onEndDrag(const engine::PointerEvent& event) {
     PointerEvents::onEndDrag(event);
     playEffect(SoundType::playButton);
-    if (isGameUnlocked() && !isEmpty()) dropOn(event.objectUnderPointer.get());
+    // The drop is a step of its own: whatever it does, the item is let go below.
+    if (isGameUnlocked() && !isEmpty())
+        engine::runStep("the drop of " + gameObject().path(),
+                        [&] { dropOn(event.objectUnderPointer.get()); });
     letGo();
 }
 
 void ItemGrid::dropOn(engine::GameObject* target) {
     if (!target) return;
     UIGameManager& controller = *UIGameManager::Instance;
-    if (target->compareTag(Constant::InteractionTag) && target->instanceId() == controller.enterId &&
-        controller.enterAction) {
+    if (target->compareTag(Constant::InteractionTag) &&
+        target->instanceId() == controller.enterId && controller.enterAction) {
         // The reaction reads and takes the held item: this slot is still the held one. It
-        // runs as its own step, so a fault in it still lets the item go below.
+        // runs as its own step, so a fault in it still clears the registration.
         const std::function<void()> reaction = controller.enterAction;
         engine::runStep("the reaction of " + target->path(), reaction);
         controller.enterAction = nullptr;

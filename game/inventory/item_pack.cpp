@@ -91,9 +91,7 @@ void ItemPack::OpenTip() {
     isShow = true;
     notice.setLocalScale({0, 0, 0});
     notice.setActive(true);
-    engine::tween::scale(notice, 1, kTipGrowSeconds).owner(this).onComplete([this] {
-        CloseTip();
-    });
+    engine::tween::scale(notice, 1, kTipGrowSeconds).owner(this).onComplete([this] { CloseTip(); });
 }
 
 void ItemPack::CloseTip() {

@@ -13,7 +13,7 @@ namespace game {
 class MergeProp : public Prop {
     ENGINE_COMPONENT(MergeProp, Prop)
 public:
-    std::vector<int> idGrounp;   // the items that must all be in the bar
+    std::vector<int> idGrounp;    // the items that must all be in the bar
     engine::Ref<Prop> mergeProp;  // what the player gets instead
 
     void onPointerClick(const engine::PointerEvent& event) override;

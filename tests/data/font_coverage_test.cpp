@@ -87,10 +87,11 @@ TEST_F(FontCoverage, EveryFaceOpensAndDrawsItsOwnScript) {
 }
 
 TEST_F(FontCoverage, ASubsetReallyLacksWhatItWasNotCutFor) {
-    // Proves the check can fail: hangul is not part of the SC face's common set.
+    // Proves the check can fail: a rare hangul syllable that no text of ours uses is not in
+    // the SC face (the tables' Korean hints bring the common syllables into it).
     auto font = openFace("SC");
     ASSERT_TRUE(font);
-    EXPECT_FALSE(missingGlyphs(font.get(), "한").empty());
+    EXPECT_FALSE(missingGlyphs(font.get(), "뷁").empty());
 }
 
 TEST_F(FontCoverage, EveryLanguageFileIsCoveredByItsFace) {

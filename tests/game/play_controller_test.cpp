@@ -130,7 +130,8 @@ TEST_F(PlayControllerTest, MissingLevelEntryLeavesTheBareNumberAndLevel0HidesThe
     EXPECT_EQ(levelLabel(), "12");
     play(0);
     EXPECT_FALSE(shown("Title/LevelText"));
-    EXPECT_TRUE(engine::Log::contains("UIGameManager: no level scene for level 0"));
+    // Level 0 is the opening, which goes on to chapter 1 when it ends.
+    EXPECT_EQ(store().getInt("ZQCurrentLevel"), 1);
 }
 
 TEST_F(PlayControllerTest, FirstCompletionRecordsTheLevelAndUnlocksAChapterOnce) {

@@ -1,0 +1,294 @@
+#include "game/interaction/base_prop.h"
+
+#include "game/interaction/shared_flag_prop.h"
+#include "tests/game/item_bar_fixture.h"
+
+namespace {
+
+using game::BaseProp;
+using game::SharedFlagProp;
+
+// ---- the two scripts of game/interaction/README.md, word for word -------------------------
+
+class NverCosExample : public SharedFlagProp<NverCosExample> {
+    ENGINE_COMPONENT(NverCosExample, SharedFlagProp<NverCosExample>)
+public:
+    bool isOpen = false;
+
+    void PlayAction() override { ConstainIdOnce(154, &NverCosExample::Likai); }
+
+    void Likai() {
+        if (isLocked()) return;
+        lock();
+        CloseObj("nver");
+        OpenObj("nvercos");
+        invoke("StarTweener", 2);
+    }
+    void StarTweener() {
+        CloseObj({"nvercos", "naner"});
+        OpenObj("likai");
+        moveX("likai", 900, 2, Ease::Linear).then(&NverCosExample::onTweenerComple);
+    }
+    void onTweenerComple() {
+        CloseObj("likai");
+        isOpen = true;
+        unlock();
+    }
+
+    static void bind(engine::Binder<NverCosExample>& b) {
+        b.method("StarTweener", &NverCosExample::StarTweener);
+    }
+};
+
+class DianzhuExample : public BaseProp {
+    ENGINE_COMPONENT(DianzhuExample, BaseProp)
+public:
+    Sprite spYES;
+    Sprite spNO;
+
+    void PlayAction() override { ConstainIdOnce(153, &DianzhuExample::LeShiFu); }
+
+    void LeShiFu() {
+        CloseObj("dianzhang1");
+        OpenObj("dianzhang2");
+        CloseObj({"lamian", "nvzhu", "nanzhu"});
+        if (NverCosExample::instance->isOpen) {
+            OpenObj({"nvzhu2", "nanzhu2"});
+            setPicture("success", spYES);
+            GameCompelete("吃拉面");
+        } else {
+            CloseObj({"nver", "naner"});
+            OpenObj({"nvzhu2", "nanzhu2", "nver2", "naner2"});
+            setPicture("failed2", spNO);
+            GameOver();
+        }
+    }
+
+    static void bind(engine::Binder<DianzhuExample>& b) {
+        b.field("spYES", &DianzhuExample::spYES).field("spNO", &DianzhuExample::spNO);
+    }
+};
+
+// ---- scripts for the vocabulary's edges ---------------------------------------------------
+
+// Item 101 twice (only the first row runs), 102 kept in the bar, 103 taken with a lock.
+class ItemTestScript : public BaseProp {
+    ENGINE_COMPONENT(ItemTestScript, BaseProp)
+public:
+    int firsts = 0;
+    int seconds = 0;
+    int repeats = 0;
+    bool lockedInHandler = false;
+
+    void PlayAction() override {
+        ConstainIdOnce(101, [this] { ++firsts; });
+        ConstainIdOnce(101, [this] { ++seconds; });
+        ConstainIdRepeat(102, [this] { ++repeats; });
+        ConstainIdOver(103, [this] { lockedInHandler = isLocked(); });
+    }
+    int keptId() const { return tempProp ? tempProp->id : 0; }
+};
+
+// A tap chains a linear move, a looping scale, a delayed call and a routine.
+class ChainScript : public BaseProp {
+    ENGINE_COMPONENT(ChainScript, BaseProp)
+public:
+    static inline int grows = 0;  // also counts grows of scripts already destroyed
+    bool scaled = false;
+    bool called = false;
+    bool waited = false;
+
+    void onClick() { moveX("box", 300, 1, Ease::Linear).then(&ChainScript::grow); }
+    void grow() {
+        ++grows;
+        scale("box", 2, 0.5f, Ease::Linear).loops(2).onComplete([this] { scaled = true; });
+        invoke("call", 0.25f);
+        startRoutine(Delety(0.5f, [this] { waited = true; }));
+    }
+    void call() { called = true; }
+    // A step with a name the level lacks stops there.
+    void broken() {
+        OpenObj("a");
+        OpenObj("missing");
+        OpenObj("b");
+    }
+
+    static void bind(engine::Binder<ChainScript>& b) {
+        b.method("onClick", &ChainScript::onClick)
+            .method("grow", &ChainScript::grow)
+            .method("call", &ChainScript::call)
+            .method("broken", &ChainScript::broken);
+    }
+};
+
+class FlagScript : public SharedFlagProp<FlagScript> {
+    ENGINE_COMPONENT(FlagScript, SharedFlagProp<FlagScript>)
+public:
+    bool isOpen = false;
+};
+
+class BasePropTest : public ItemBarTest {
+protected:
+    void SetUp() override {
+        ItemBarTest::SetUp();
+        engine::Registry::add<NverCosExample>();
+        engine::Registry::add<DianzhuExample>();
+        engine::Registry::add<ItemTestScript>();
+        engine::Registry::add<ChainScript>();
+        engine::Registry::add<FlagScript>();
+    }
+
+    // Scene group 1's cafe, cut down to what the two example scripts use.
+    void playCafe() {
+        std::vector<Json> objects = {
+            scripted("nver", "NverCosExample", -300, 250),
+            scripted("dianzhang1", "DianzhuExample", 250, 250,
+                     {{"spYES", "Image/Items/item_101"}, {"spNO", "Image/Items/item_102"}}),
+            prop("qian", 153, "PICK", -300, -300), prop("fu", 154, "PICK", 300, -300)};
+        const char* shownNames[] = {"naner", "lamian", "nvzhu", "nanzhu"};
+        const char* hiddenNames[] = {"nvercos", "likai",  "dianzhang2", "nvzhu2", "nanzhu2",
+                                     "nver2",   "naner2", "success",    "failed2"};
+        float x = -450;
+        for (const char* name : shownNames) objects.push_back(picture(name, x += 60, 700));
+        for (const char* name : hiddenNames)
+            objects.push_back(picture(name, x += 60, 700, {}, {{"active", false}}));
+        playLevel(objects);
+    }
+};
+
+TEST_F(BasePropTest, CafeWinsOnceTheSecondLeadHasLeftInCostume) {
+    playCafe();
+    pick("fu");
+    pick("qian");
+    drop("Slot0", "nver");
+    EXPECT_FALSE(controller().isGameStart);
+    EXPECT_FALSE(levelObject("nver").activeSelf());
+    EXPECT_TRUE(levelObject("nvercos").activeSelf());
+    EXPECT_EQ(slotIds(), (std::vector<int>{0, 153, 0}));
+
+    driver->advance(1.95);
+    EXPECT_FALSE(levelObject("likai").activeSelf());
+    driver->advance(0.1);
+    EXPECT_TRUE(levelObject("likai").activeSelf());
+    EXPECT_FALSE(levelObject("nvercos").activeSelf());
+    EXPECT_FALSE(levelObject("naner").activeSelf());
+
+    drop("Slot1", "dianzhang1");  // still locked: nothing happens
+    EXPECT_EQ(slotIds(), (std::vector<int>{0, 153, 0}));
+    EXPECT_FALSE(levelObject("dianzhang2").activeSelf());
+
+    driver->advance(2);
+    EXPECT_FLOAT_EQ(levelObject("likai").localPosition().x, 900);
+    EXPECT_FALSE(levelObject("likai").activeSelf());
+    EXPECT_TRUE(NverCosExample::instance->isOpen);
+    EXPECT_TRUE(controller().isGameStart);
+
+    drop("Slot1", "dianzhang1");
+    EXPECT_TRUE(levelObject("dianzhang2").activeSelf());
+    EXPECT_TRUE(levelObject("nvzhu2").activeSelf());
+    EXPECT_FALSE(levelObject("nver2").activeSelf());
+    EXPECT_EQ(levelObject("success").getComponent<engine::Image>()->picture,
+              levelObject("dianzhang1").getComponent<DianzhuExample>()->spYES);
+    EXPECT_EQ(store().getInt("吃拉面"), 1);
+    driver->advance(2);
+    EXPECT_TRUE(object("Success").activeSelf());
+}
+
+TEST_F(BasePropTest, CafeFailsWithoutAnEndingWhenTheMoneyComesFirst) {
+    playCafe();
+    pick("qian");
+    drop("Slot0", "dianzhang1");
+    EXPECT_FALSE(levelObject("nver").activeSelf());
+    EXPECT_TRUE(levelObject("nver2").activeSelf());
+    EXPECT_TRUE(levelObject("naner2").activeSelf());
+    EXPECT_EQ(levelObject("failed2").getComponent<engine::Image>()->picture,
+              levelObject("dianzhang1").getComponent<DianzhuExample>()->spNO);
+    EXPECT_FALSE(store().hasKey("吃拉面"));
+    driver->advance(2);
+    EXPECT_TRUE(object("Failed").activeSelf());
+    EXPECT_FALSE(object("Success").activeSelf());
+}
+
+TEST_F(BasePropTest, ItemTestsTakeKeepOrLockAsTheirNamesSay) {
+    playLevel({scripted("tester", "ItemTestScript", 0, 200), prop("a", 101, "PICK", -300, -300),
+               prop("b", 102, "PICK", 0, -300), prop("c", 103, "PICK", 300, -300),
+               prop("d", 104, "PICK", 0, 550)});
+    const auto& tester = *levelObject("tester").getComponent<ItemTestScript>();
+    EXPECT_EQ(levelObject("tester").tag(), "Interaction") << "tagged at first activation";
+    pick("a");
+    pick("b");
+    pick("c");
+
+    drop("Slot0", "tester");
+    EXPECT_EQ(tester.firsts, 1);
+    EXPECT_EQ(tester.seconds, 0) << "the slot is empty once the first row took it";
+    drop("Slot1", "tester");
+    drop("Slot1", "tester");
+    EXPECT_EQ(tester.repeats, 2);
+    EXPECT_EQ(tester.keptId(), 102);
+    pick("d");
+    drop("Slot0", "tester");  // 104: no row takes it
+    EXPECT_EQ(slotIds(), (std::vector<int>{104, 102, 103}));
+
+    drop("Slot2", "tester");
+    EXPECT_TRUE(tester.lockedInHandler);
+    EXPECT_FALSE(controller().isGameStart);
+    EXPECT_EQ(slotIds(), (std::vector<int>{104, 102, 0}));
+}
+
+TEST_F(BasePropTest, TweensCompleteIntoTheNextStepAndDelayedCallsRunByName) {
+    Json tapper =
+        picture("tapper", 0, -200,
+                {{{"type", "ChainScript"}},
+                 {{"type", "PointerEvents"},
+                  {"onPointerClick", {{{"target", levelPath("tapper")}, {"method", "onClick"}}}}}});
+    playLevel({tapper, picture("box", -300, 300), picture("a", 0, 600, {}, {{"active", false}}),
+               picture("b", 200, 600, {}, {{"active", false}})});
+    auto& script = *levelObject("tapper").getComponent<ChainScript>();
+    ChainScript::grows = 0;
+    tap("tapper");
+    driver->advance(0.5);
+    EXPECT_NEAR(levelObject("box").localPosition().x, 0, 12) << "linear: halfway at half time";
+    EXPECT_EQ(ChainScript::grows, 0);
+    driver->advance(0.55);
+    EXPECT_EQ(ChainScript::grows, 1);
+    EXPECT_FLOAT_EQ(levelObject("box").localPosition().x, 300);
+    driver->advance(0.3);
+    EXPECT_TRUE(script.called);
+    EXPECT_FALSE(script.waited);
+    driver->advance(0.3);
+    EXPECT_TRUE(script.waited);
+    EXPECT_FALSE(script.scaled) << "two runs of 0.5 s";
+    driver->advance(0.5);
+    EXPECT_TRUE(script.scaled);
+    EXPECT_EQ(levelObject("box").localScale(), engine::Vec3::one() * 2);
+
+    engine::runStep("a tap", [&] { script.callOperation("broken"); });
+    EXPECT_TRUE(engine::Log::contains("no object named \"missing\""));
+    EXPECT_TRUE(levelObject("a").activeSelf());
+    EXPECT_FALSE(levelObject("b").activeSelf());
+}
+
+TEST_F(BasePropTest, ATweensNextStepIsSkippedOnceTheScriptsObjectIsGone) {
+    playLevel({picture("tapper", 0, -200, {{{"type", "ChainScript"}}}), picture("box", -300, 300)});
+    ChainScript::grows = 0;
+    levelObject("tapper").getComponent<ChainScript>()->onClick();
+    world().destroy(&levelObject("tapper"));
+    driver->advance(1.2);
+    EXPECT_FLOAT_EQ(levelObject("box").localPosition().x, 300) << "the tween itself ran on";
+    EXPECT_EQ(ChainScript::grows, 0);
+}
+
+TEST_F(BasePropTest, SharedFlagKeepsTheFirstLiveInstanceAndStartsAfreshWithEveryPlay) {
+    playLevel({picture("f1", -200, 0, {{{"type", "FlagScript"}}}),
+               picture("f2", 200, 0, {{{"type", "FlagScript"}}})});
+    EXPECT_EQ(FlagScript::instance.get(), levelObject("f1").getComponent<FlagScript>());
+    EXPECT_FALSE(shown("f2")) << "a second one destroys its own object";
+    FlagScript::instance->isOpen = true;
+
+    playLevel({picture("f1", -200, 0, {{{"type", "FlagScript"}}})});
+    EXPECT_EQ(FlagScript::instance.get(), levelObject("f1").getComponent<FlagScript>());
+    EXPECT_FALSE(FlagScript::instance->isOpen);
+}
+
+}  // namespace
