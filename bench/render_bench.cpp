@@ -7,7 +7,6 @@
 //                          the moment of its first shown frame and plays for two seconds.
 
 #include <spawn.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
@@ -17,6 +16,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -193,16 +193,32 @@ long long monotonicNanoseconds() {
     return now.tv_sec * 1000000000LL + now.tv_nsec;
 }
 
-// The child: the game's own start-up path on the bench scene.
+// The peak resident memory of this process since it started, in kB (the kernel's VmHWM; the
+// child's rusage would also count the parent's memory, which posix_spawn shares until exec).
+long peakResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:")) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
+// The child: the game's own start-up path on the bench scene. It reports the moment of its
+// first frame and how it was shown, "window" or "headless" (without a display), then its peak
+// memory when it ends.
 int runChild() {
     BenchGame game;
     engine::FrontEndOptions options;
     options.quitAfterSeconds = kChildPlaySeconds;
-    options.onFirstFrame = [] {
-        std::printf("%lld\n", monotonicNanoseconds());
+    const char* shownIn = "window";
+    options.onFirstFrame = [&] {
+        std::printf("%lld %s\n", monotonicNanoseconds(), shownIn);
         std::fflush(stdout);
     };
-    if (!engine::runWindowed(game.engine, options)) engine::runHeadless(game.engine, options);
+    if (!engine::runWindowed(game.engine, options)) {
+        shownIn = "headless";
+        engine::runHeadless(game.engine, options);
+    }
+    std::printf("%ld\n", peakResidentKilobytes());
     return 0;
 }
 
@@ -235,19 +251,26 @@ void benchStartUpAndMemory(const char* renderDriver, const char* which) {
         std::printf("start-up: the child could not be started: %s\n", std::strerror(spawned));
         return;
     }
-    char line[64] = {};
-    const ssize_t length = read(output[0], line, sizeof line - 1);
+    std::string reported;
+    char chunk[256];
+    for (ssize_t n; (n = read(output[0], chunk, sizeof chunk)) > 0;)
+        reported.append(chunk, size_t(n));
     close(output[0]);
     int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    if (length > 0)
-        std::printf("%s: start-up, process start to first presented frame: %.0f ms (goal 250 ms)\n",
-                    which, (std::atoll(line) - spawnedAt) / 1e6);
+    waitpid(child, &status, 0);
+    long long firstFrameAt = 0;
+    char shownIn[16] = "";
+    long peakKilobytes = 0;
+    const int fields =
+        std::sscanf(reported.c_str(), "%lld %15s %ld", &firstFrameAt, shownIn, &peakKilobytes);
+    if (fields >= 2)
+        std::printf("%s (%s): start-up, process start to first frame: %.0f ms (goal 250 ms)\n",
+                    which, shownIn, (firstFrameAt - spawnedAt) / 1e6);
     else
         std::printf("%s: the child showed no frame (exit status %d)\n", which, status);
-    std::printf("%s: peak memory of a %.0f s run: %.1f MB (goal 100 MB)\n", which,
-                kChildPlaySeconds, usage.ru_maxrss / 1024.0);
+    if (fields == 3)
+        std::printf("%s: peak memory of a %.0f s run: %.1f MB (goal 100 MB)\n", which,
+                    kChildPlaySeconds, peakKilobytes / 1024.0);
 }
 
 }  // namespace
@@ -263,9 +286,8 @@ int main(int argc, char** argv) {
     benchWindow(Choice::Automatic, "the game's renderer");
     benchWindow(Choice::SdlDefault, "SDL's default renderer");
     benchSoftwareCanvas();
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    std::printf("peak memory of this benchmark process: %.1f MB\n", usage.ru_maxrss / 1024.0);
+    std::printf("peak memory of this benchmark process: %.1f MB\n",
+                peakResidentKilobytes() / 1024.0);
     std::error_code ignored;
     fs::remove(backgroundFile(), ignored);
     return 0;

@@ -25,8 +25,15 @@ SoftwareQuads::~SoftwareQuads() {
 
 bool SoftwareQuads::draw(const void* owner, const Source& source,
                          const std::array<Vec2, 4>& corners, Tint tint) {
+    // In 1/64 pixels, so that moving a quad (which changes the float rounding of its corners)
+    // keeps its shape and its drawn texture.
+    constexpr float kSubpixels = 64;
     std::array<Vec2, 4> shape;
-    for (size_t i = 0; i < 4; ++i) shape[i] = corners[i] - corners[0];
+    for (size_t i = 0; i < 4; ++i) {
+        const Vec2 relative = corners[i] - corners[0];
+        shape[i] = {std::round(relative.x * kSubpixels) / kSubpixels,
+                    std::round(relative.y * kSubpixels) / kSubpixels};
+    }
 
     Quad& quad = quads_[owner];
     quad.lastDrawn = frame_;

@@ -52,15 +52,8 @@ extern "C" void onStopSignal(int) {
     stopSignal = 1;
 }
 
-}  // namespace
-
-bool displayAvailable() {
-    if (!GameWindow::startVideo()) return false;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
-}
-
-bool runWindowed(Engine& engine, const FrontEndOptions& options) {
+// The game loop of runWindowed; false when no window opens.
+bool playInWindow(Engine& engine, const FrontEndOptions& options) {
     GameWindow::Options windowOptions;
     windowOptions.title = options.title;
     std::unique_ptr<GameWindow> window = GameWindow::open(windowOptions);
@@ -93,6 +86,20 @@ bool runWindowed(Engine& engine, const FrontEndOptions& options) {
         if (!vsyncHeld && busy < kFramePeriod) std::this_thread::sleep_for(kFramePeriod - busy);
     }
     return true;
+}
+
+}  // namespace
+
+bool displayAvailable() {
+    if (!GameWindow::startVideo()) return false;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return true;
+}
+
+bool runWindowed(Engine& engine, const FrontEndOptions& options) {
+    const bool played = playInWindow(engine, options);
+    SDL_Quit();  // with the window and its sound gone, SDL's own connections (D-Bus) close too
+    return played;
 }
 
 void runHeadless(Engine& engine, const FrontEndOptions& options) {

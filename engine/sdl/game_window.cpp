@@ -56,14 +56,19 @@ SDL_Renderer* createRenderer(SDL_Window* window, const GameWindow::Options& opti
 }  // namespace
 
 bool GameWindow::startVideo() {
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    // Without either variable there is nothing to connect to, and trying costs: SDL would end
+    // up on its offscreen driver, which loads Mesa (a tenth of a second, 40 MB).
+    if (!asked && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) {
+        SDL_SetError("neither DISPLAY nor WAYLAND_DISPLAY is set");
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return false;
     const std::string driver = SDL_GetCurrentVideoDriver();
-    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
     const bool invisible = driver == "offscreen" || driver == "dummy";
     if (invisible && !(asked && driver == asked)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        SDL_SetError(
-            "no X11 or Wayland display (DISPLAY and WAYLAND_DISPLAY are unset or unreachable)");
+        SDL_SetError("the X11 or Wayland display cannot be reached");
         return false;
     }
     return true;

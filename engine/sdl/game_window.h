@@ -32,10 +32,11 @@ public:
         RendererChoice renderer = RendererChoice::Automatic;
     };
 
-    // Starts SDL video on a real display; false when there is none. SDL 2.26 falls back to
-    // its "offscreen" video driver then, which would open windows nobody sees: that driver and
-    // "dummy" count as no display unless SDL_VIDEODRIVER asks for them. Each success must be
-    // matched by SDL_QuitSubSystem(SDL_INIT_VIDEO), which the window's destructor does.
+    // Starts SDL video on a real display; false when there is none: neither DISPLAY nor
+    // WAYLAND_DISPLAY is set, or SDL reaches neither. SDL 2.26 falls back to its "offscreen"
+    // video driver then, which would open windows nobody sees: that driver and "dummy" count
+    // as no display unless SDL_VIDEODRIVER asks for them. Each success must be matched by
+    // SDL_QuitSubSystem(SDL_INIT_VIDEO), which the window's destructor does.
     static bool startVideo();
 
     // Starts SDL video; none (logged) when there is no display or no window can be opened.

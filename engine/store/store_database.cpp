@@ -229,28 +229,16 @@ std::optional<std::string> StoreDatabase::readText(std::string_view key) {
     return value;
 }
 
-namespace {
-
-// Built piecewise: GCC 12 gives a false -Wrestrict alarm on "\"" + std::string(...) at -O2.
-std::string quoted(std::string_view key) {
-    std::string text = "\"";
-    text += key;
-    text += '"';
-    return text;
-}
-
-}  // namespace
-
 void StoreDatabase::writeInt(std::string_view key, int32_t value) {
     bindText(upsert_, 1, key);
     sqlite3_bind_int(upsert_, 2, value);
-    finishWrite(upsert_, quoted(key));
+    finishWrite(upsert_, "\"" + std::string(key) + "\"");
 }
 
 void StoreDatabase::writeText(std::string_view key, std::string_view value) {
     bindText(upsert_, 1, key);
     bindText(upsert_, 2, value);
-    finishWrite(upsert_, quoted(key));
+    finishWrite(upsert_, "\"" + std::string(key) + "\"");
 }
 
 void StoreDatabase::erase(std::string_view key) {

@@ -1,5 +1,9 @@
 #include "game/language/localization_manager.h"
 
+#include <iterator>
+
+#include "engine/render/fonts.h"
+
 #include <string_view>
 
 #include "engine/log/log.h"
@@ -16,6 +20,20 @@ void LocalizationManager::GetLanguage() {
     if (std::optional<int> chosen = LanguageChoice::index()) language = chosen;
 }
 
+namespace {
+
+// Texts are drawn in the face of the language they are in; English shares the simplified
+// Chinese face (its Latin letters are the same in every face).
+void showTextsInFaceOf(int languageIndex) {
+    constexpr engine::FontFace kFaces[] = {
+        engine::FontFace::SimplifiedChinese, engine::FontFace::TraditionalChinese,
+        engine::FontFace::SimplifiedChinese, engine::FontFace::Japanese, engine::FontFace::Korean};
+    if (languageIndex >= 0 && languageIndex < int(std::size(kFaces)))
+        engine::Fonts::setPrimaryFace(kFaces[languageIndex]);
+}
+
+}  // namespace
+
 void LocalizationManager::Init() {
     GetLanguage();
     if (!language || *language >= int(languageData.textAssets.size())) {
@@ -25,6 +43,7 @@ void LocalizationManager::Init() {
             "; the texts are not loaded");
         return;
     }
+    showTextsInFaceOf(*language);
     dic.clear();
     std::string_view text = languageData.textAssets[*language];
     std::string_view::size_type lineStart = 0;
