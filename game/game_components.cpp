@@ -1,7 +1,11 @@
 #include "game/game_components.h"
 
 #include "engine/core/binder.h"
+#include "game/achievements/achevement_icon.h"
+#include "game/achievements/achievement_content.h"
 #include "game/achievements/achievement_manager.h"
+#include "game/achievements/achievement_panel.h"
+#include "game/achievements/achievement_tip.h"
 #include "game/ads/ad_overlay.h"
 #include "game/ads/admob_interface.h"
 #include "game/ads/gdt_ad.h"
@@ -9,13 +13,80 @@
 #include "game/audio/sound_manager.h"
 #include "game/audio/sound_register.h"
 #include "game/core/game_manager.h"
+#include "game/core/hud.h"
 #include "game/core/loading_panel.h"
 #include "game/core/scene.h"
 #include "game/core/ui_game_manager.h"
+#include "game/interaction/base_button.h"
+#include "game/interaction/base_prop.h"
+#include "game/interaction/click_prop.h"
+#include "game/interaction/click_quan.h"
+#include "game/interaction/drag_event.h"
+#include "game/interaction/prop.h"
+#include "game/interaction/simple_animation.h"
+#include "game/interaction/simple_click.h"
+#include "game/interaction/simple_drag.h"
+#include "game/interaction/state_change.h"
+#include "game/hints/get_tip_panel.h"
+#include "game/hints/play_way_panel.h"
+#include "game/hints/show_tip.h"
+#include "game/hints/tip_content.h"
+#include "game/hints/tutorial.h"
+#include "game/hints/tutorial_panel.h"
+#include "game/inventory/item_content.h"
+#include "game/inventory/item_grid.h"
+#include "game/inventory/item_icon.h"
 #include "game/inventory/item_manager.h"
+#include "game/inventory/item_pack.h"
+#include "game/inventory/item_panel.h"
+#include "game/inventory/merge_item_grid.h"
+#include "game/inventory/merge_prop.h"
+#include "game/inventory/tip_panel.h"
 #include "game/language/change_language.h"
 #include "game/language/localization_manager.h"
 #include "game/language/localization_text.h"
+#include "game/levels/group01/dianzhu.h"
+#include "game/levels/group01/jiu_wei_click.h"
+#include "game/levels/group01/nan_er_cos.h"
+#include "game/levels/group01/nan_zhu_cos.h"
+#include "game/levels/group01/nv_zhu_cos.h"
+#include "game/levels/group01/nver_cos.h"
+#include "game/levels/group02/nan_er.h"
+#include "game/levels/group02/nan_zhu.h"
+#include "game/levels/group02/nv_zhu.h"
+#include "game/levels/group03/hua03.h"
+#include "game/levels/group03/nan_zhu03.h"
+#include "game/levels/group03/nv_zhu03.h"
+#include "game/levels/group03/open_chuang.h"
+#include "game/levels/group04/nan_zhu04.h"
+#include "game/levels/group04/nv_zhu04.h"
+#include "game/levels/group04/tai_yang.h"
+#include "game/levels/group05/nan_zhu05.h"
+#include "game/levels/group05/nv_er05.h"
+#include "game/levels/group05/nv_zhu05.h"
+#include "game/levels/group05/xia_yu.h"
+#include "game/levels/group06/nan_zhu06.h"
+#include "game/levels/group06/nv_zhu06.h"
+#include "game/levels/group06/quan_ji.h"
+#include "game/levels/group06/you_xi2.h"
+#include "game/levels/group25/nv_zhu25.h"
+#include "game/levels/group25/san25.h"
+#include "game/levels/group25/xia_yu25.h"
+#include "game/screens/choice_panel.h"
+#include "game/screens/config_panel.h"
+#include "game/screens/content.h"
+#include "game/screens/fanhui.h"
+#include "game/screens/first_panel.h"
+#include "game/screens/level.h"
+#include "game/screens/loading_test.h"
+#include "game/screens/main_bg.h"
+#include "game/screens/over.h"
+#include "game/screens/promoted_game_strip.h"
+#include "game/screens/ru_chang.h"
+#include "game/screens/scene_test.h"
+#include "game/screens/start_game.h"
+#include "game/screens/start_panel.h"
+#include "game/screens/test.h"
 
 namespace game {
 
@@ -23,6 +94,10 @@ namespace game {
 void registerGameComponents() {
     // achievements
     engine::Registry::add<AchievementManager>();
+    engine::Registry::add<AchievementPanel>();
+    engine::Registry::add<AchievementContent>();
+    engine::Registry::add<AchevementIcon>();
+    engine::Registry::add<AchievementTip>();
     // ads
     engine::Registry::add<AdmobInterface>();
     engine::Registry::add<GdtAd>();
@@ -36,12 +111,84 @@ void registerGameComponents() {
     engine::Registry::add<UIGameManager>();
     engine::Registry::add<LoadingPanel>();
     engine::Registry::add<Scene>();
+    engine::Registry::add<HUD>();
+    // hints
+    engine::Registry::add<GetTipPanel>();
+    engine::Registry::add<TipCOntent>();
+    engine::Registry::add<ShowTIp>();
+    engine::Registry::add<Tutorial>();
+    engine::Registry::add<TutorialPanel>();
+    engine::Registry::add<PlayWayPanel>();
+    // interaction
+    engine::Registry::add<Prop>();
+    engine::Registry::add<BaseProp>();
+    engine::Registry::add<SimpleClick>();
+    engine::Registry::add<SimpleDrag>();
+    engine::Registry::add<StateChange>();
+    engine::Registry::add<DragEvent>();
+    engine::Registry::add<ClickProp>();
+    engine::Registry::add<SimpleAnimation>();
+    engine::Registry::add<ClickQuan>();
+    engine::Registry::add<BaseButton>();
     // inventory
     engine::Registry::add<ItemManager>();
+    engine::Registry::add<ItemPack>();
+    engine::Registry::add<ItemGrid>();
+    engine::Registry::add<MergeItemGrid>();
+    engine::Registry::add<MergeProp>();
+    engine::Registry::add<TipPanel>();
+    engine::Registry::add<ItemPanel>();
+    engine::Registry::add<ItemContent>();
+    engine::Registry::add<ItemIcon>();
     // language
     engine::Registry::add<LocalizationManager>();
     engine::Registry::add<LocalizationText>();
     engine::Registry::add<ChangeLanguage>();
+    // levels
+    engine::Registry::add<NverCos>();
+    engine::Registry::add<Dianzhu>();
+    engine::Registry::add<NanErCos>();
+    engine::Registry::add<NanZhuCOs>();
+    engine::Registry::add<NvZhuCos>();
+    engine::Registry::add<JiuWeiClick>();
+    engine::Registry::add<NvZhu>();
+    engine::Registry::add<NanEr>();
+    engine::Registry::add<NanZhu>();
+    engine::Registry::add<OpenChuang>();
+    engine::Registry::add<Hua03>();
+    engine::Registry::add<NanZhu03>();
+    engine::Registry::add<NvZhu03>();
+    engine::Registry::add<NvZhu04>();
+    engine::Registry::add<NanZhu04>();
+    engine::Registry::add<TaiYang>();
+    engine::Registry::add<XiaYu>();
+    engine::Registry::add<NvZhu05>();
+    engine::Registry::add<NanZhu05>();
+    engine::Registry::add<NvEr05>();
+    engine::Registry::add<NvZhu06>();
+    engine::Registry::add<NanZhu06>();
+    engine::Registry::add<QuanJi>();
+    engine::Registry::add<YouXi2>();
+    engine::Registry::add<XiaYu25>();
+    engine::Registry::add<San25>();
+    engine::Registry::add<NvZhu25>();
+    // screens
+    engine::Registry::add<ChoicePanel>();
+    engine::Registry::add<ConfigPanel>();
+    engine::Registry::add<Content>();
+    engine::Registry::add<FirstPanel>();
+    engine::Registry::add<Level>();
+    engine::Registry::add<LoadingTest>();
+    engine::Registry::add<MainBg>();
+    engine::Registry::add<RuChang>();
+    engine::Registry::add<SceneTest>();
+    engine::Registry::add<StartGame>();
+    engine::Registry::add<StartPanel>();
+    engine::Registry::add<Test>();
+    engine::Registry::add<Success>();
+    engine::Registry::add<Failed>();
+    engine::Registry::add<Over>();
+    engine::Registry::add<Fanhui>();
 }
 
 }  // namespace game

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -15,6 +16,7 @@
 #include "game/core/constant.h"
 #include "game/core/game_setup.h"
 #include "game/core/settings.h"
+#include "game/scenario/scenario_file.h"
 
 namespace {
 
@@ -30,6 +32,8 @@ constexpr const char* kUsage = R"(Usage: lovedrops [options]
   --ad-config URL         fetch the ad configuration from URL
   --seed N                seed the random numbers (runs repeat exactly)
   --scene NAME            the scene the app starts in (the boot redirect leads to Init)
+  --scenario FILE         play the scenario FILE headless with a store of its own, report
+                          what failed and exit non-zero on a failure (tests/scenarios/README.md)
   --help                  show this text
 )";
 
@@ -42,6 +46,7 @@ struct Options {
     bool native = true;
     std::string adConfig;
     std::string scene = game::Constant::InitScene;
+    std::string scenario;
 };
 
 std::optional<double> parseSeconds(std::string_view text) {
@@ -85,7 +90,8 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
                 options.screenshotFile = std::string(*file);
             }
         } else if (arg == "--store" || arg == "--data" || arg == "--language" ||
-                   arg == "--ad-config" || arg == "--seed" || arg == "--scene") {
+                   arg == "--ad-config" || arg == "--seed" || arg == "--scene" ||
+                   arg == "--scenario") {
             auto text = value();
             if (!text || text->empty()) return fail(std::string(arg) + " needs a value");
             if (arg == "--store") options.engine.storePath = std::string(*text);
@@ -93,6 +99,7 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
             if (arg == "--language") options.engine.languageOverride = std::string(*text);
             if (arg == "--ad-config") options.adConfig = std::string(*text);
             if (arg == "--scene") options.scene = std::string(*text);
+            if (arg == "--scenario") options.scenario = std::string(*text);
             if (arg == "--seed") {
                 char* end = nullptr;
                 std::string copy(*text);
@@ -104,7 +111,24 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
             return fail("unknown option " + std::string(arg));
         }
     }
+    if (!options.scenario.empty() &&
+        (!options.engine.storePath.empty() || options.screenshotSeconds || options.seconds ||
+         options.scene != game::Constant::InitScene))
+        return fail(
+            "--scenario plays from the boot scene with a store of its own, to its end: "
+            "--store, --screenshot, --seconds and --scene do not go with it");
     return options;
+}
+
+// A scenario runs headless on the engine it makes itself.
+int playScenario(const Options& options) {
+    game::ScenarioOptions scenario;
+    scenario.dataRoot = options.engine.dataRoot;
+    if (options.engine.randomSeed) scenario.randomSeed = *options.engine.randomSeed;
+    scenario.languageOverride = options.engine.languageOverride;
+    scenario.adConfigAddress = options.adConfig;
+    scenario.nativePart = options.native;
+    return game::runScenarioFile(options.scenario, scenario, std::cout);
 }
 
 }  // namespace
@@ -112,6 +136,7 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
 int main(int argc, char** argv) {
     std::optional<Options> options = parse(std::vector<std::string_view>(argv + 1, argv + argc));
     if (!options) return 2;
+    if (!options->scenario.empty()) return playScenario(*options);
 
     engine::Engine engine(options->engine);
     if (!options->adConfig.empty()) game::Settings::override("adConfigAddress", options->adConfig);

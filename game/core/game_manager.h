@@ -10,6 +10,7 @@
 #include "game/hints/tip_data_all.h"
 #include "game/hints/tip_data_grounp.h"
 #include "game/inventory/merge_item_grounp.h"
+#include "game/screens/level_icon_grounp.h"
 
 namespace game {
 
@@ -30,6 +31,8 @@ public:
     int bgm = 1;             // music on (1) or off (0), as stored in "Bgm"
     int effect = 1;          // effects on (1) or off (0), as stored in "Effect"
     TipDataAll tipDataAll;   // scene data: one hint table per language
+    // Scene data: the chapter pictures of level selection.
+    LevelIconGrounp _levelIconGrounp;
     engine::Ref<engine::GameObject> quan;    // scene data: template of the tap ring
     engine::Ref<engine::GameObject> canvas;  // the layer the rings go under, set by each screen
     MergeItemGrounp _MergeItemGrounp;        // scene data: the merge rules
@@ -61,6 +64,7 @@ public:
     static void bind(engine::Binder<GameManager>& b) {
         bindSingleton(b);
         b.field("tipDataAll", &GameManager::tipDataAll)
+            .field("_levelIconGrounp", &GameManager::_levelIconGrounp)
             .field("quan", &GameManager::quan)
             .field("canvas", &GameManager::canvas)
             .field("_MergeItemGrounp", &GameManager::_MergeItemGrounp)

@@ -36,7 +36,7 @@ std::string readFile(const fs::path& file) {
 std::vector<std::pair<std::string, int>> objectNamesIn(const std::string& source) {
     // A literal right after one of these calls is an ending or an operation, not an object.
     static const std::regex notAnObject(
-        R"((GameOver|GameCompelete|invoke|cancelInvoke|isInvoking|startRoutine|stopRoutine|method|routine|field|message|Log::\w+)\s*\(\s*$)");
+        R"((GameOver|GameCompelete|invoke|cancelInvoke|isInvoking|startRoutine|stopRoutine|method|routine|field|message|setName|Log::\w+)\s*\(\s*$)");
     static const std::regex literal(R"lit("((?:[^"\\]|\\.)*)")lit");
     std::vector<std::pair<std::string, int>> names;
     for (auto it = std::sregex_iterator(source.begin(), source.end(), literal);
@@ -54,14 +54,17 @@ std::vector<std::pair<std::string, int>> objectNamesIn(const std::string& source
     return names;
 }
 
-// The names of a level scene's `gameObjects`.
-std::set<std::string> namedObjectsOf(const fs::path& sceneFile) {
-    engine::SceneFileResult result = engine::SceneFile::load(sceneFile);
+// The names of a level's `gameObjects`, as the play scene holds it: the level files refer to
+// the play scene's result panels, so they are looked at in place rather than alone.
+std::set<std::string> namedObjectsOf(const std::string& group) {
+    static engine::SceneFileResult stageHall =
+        engine::SceneFile::load(kSourceDir / "data/scenes/StageHall.json");
     std::set<std::string> names;
-    for (const auto& root : result.roots)
-        if (const auto* scene = root->getComponent<game::Scene>())
-            for (const auto& object : scene->gameObjects)
-                if (object) names.insert(object->name());
+    for (const auto& root : stageHall.roots)
+        if (engine::GameObject* level = root->find("Levels/Scene" + group))
+            if (const auto* scene = level->getComponent<game::Scene>())
+                for (const auto& object : scene->gameObjects)
+                    if (object) names.insert(object->name());
     return names;
 }
 
@@ -78,8 +81,9 @@ TEST(LevelNames, EveryNameAScriptUsesIsANamedObjectOfItsLevel) {
         fs::path sceneFile =
             kSourceDir / "data/scenes/levels" / ("group_" + folder.substr(5) + ".json");
         ASSERT_TRUE(fs::exists(sceneFile)) << folder << " has scripts but no scene file " << sceneFile;
-        std::set<std::string> named = namedObjectsOf(sceneFile);
-        ASSERT_FALSE(named.empty()) << sceneFile << " names no objects (or failed to load)";
+        std::set<std::string> named = namedObjectsOf(folder.substr(5));
+        ASSERT_FALSE(named.empty()) << "Scene" << folder.substr(5)
+                                    << " of the play scene names no objects (or failed to load)";
         ++groups;
         for (const auto& file : fs::directory_iterator(group.path()))
             for (const auto& [name, line] : objectNamesIn(readFile(file.path())))

@@ -1,0 +1,48 @@
+#include "game/achievements/achevement_icon.h"
+
+#include "engine/core/game_object.h"
+#include "game/achievements/achievement_manager.h"
+
+namespace game {
+
+void AchevementIcon::start() {
+    ChangeAchievement();
+}
+
+int AchevementIcon::GetAchevementId() {
+    if (startId == 0) startId = GalleryPanel::iconNumber(gameObject(), kNameWord);
+    return startId +
+           (AchievementManager::Instance->currentPage - 1) * AchievementManager::kIconsPerPage;
+}
+
+void AchevementIcon::ChangeAchievement() {
+    AchievementManager& record = *AchievementManager::Instance;
+    currentAchevementId = GetAchevementId();
+    if (currentAchevementId > record.achievementNumAll) return;  // the page hides this icon
+    image->picture = record.GetSpAchievement(currentAchevementId);
+    if (record.ContainsAchievement(record.GetAchievementName(currentAchevementId)))
+        OpenAchievement();
+    else
+        CloseAchievement();
+}
+
+void AchevementIcon::OpenAchievement() {
+    isPanel1 = true;
+    question->setActive(false);
+}
+
+void AchevementIcon::CloseAchievement() {
+    isPanel1 = false;
+    question->setActive(true);
+}
+
+void AchevementIcon::OnClick() {
+    if (!isPanel1) {
+        panel2->setActive(true);
+        return;
+    }
+    achievementPanel->ShowBigImage(currentAchevementId);
+    panel1->setActive(true);
+}
+
+}  // namespace game

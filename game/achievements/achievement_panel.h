@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+
+#include "engine/core/binder.h"
+#include "engine/ui/text.h"
+#include "game/achievements/achievement_tip.h"
+#include "game/achievements/gallery_panel.h"
+
+namespace game {
+
+// The achievement gallery, opened from level selection: every ending of the achievement table
+// on pages of 12, reached ones with their picture (tapped: the large view), the others under a
+// question mark (tapped: the tip view). Pages come from AchievementManager.
+class AchievementPanel : public GalleryPanel {
+    ENGINE_COMPONENT(AchievementPanel, GalleryPanel)
+public:
+    engine::Ref<AchievementTip> tip;           // the tip view's reveal control
+    engine::Ref<engine::Text> AchievementNum;  // found-count label: "reached/all"
+
+    static void bind(engine::Binder<AchievementPanel>& b) {
+        bindGallery(b);
+        b.field("tip", &AchievementPanel::tip)
+            .field("AchievementNum", &AchievementPanel::AchievementNum);
+    }
+
+protected:
+    int& currentPage() const override;
+    int maxPage() const override;
+    void refreshContent(engine::GameObject& content) override;
+    std::shared_ptr<engine::Picture> pictureAt(int position) const override;
+    void writeFoundCount() override;
+};
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/hints/play_way_panel.h"
+
+#include "engine/core/game_object.h"
+
+namespace game {
+
+void PlayWayPanel::Close() {
+    gameObject().setActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "game/hints/tutorial.h"
+
+#include <string>
+
+#include "engine/core/errors.h"
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/store/store.h"
+#include "engine/tween/tweens.h"
+#include "game/core/constant.h"
+#include "game/core/ui_game_manager.h"
+
+namespace game {
+namespace {
+
+constexpr const char* kHandMoveRoutine = "HandMove";
+constexpr int kCompletedByTheLevel = 1;  // "ZQTutorial" written when the tutorial is won
+
+}  // namespace
+
+void Tutorial::start() {
+    startPos = hand->worldPosition();
+}
+
+void Tutorial::onEnable() {
+    HideStep();
+    step(num).setActive(true);
+}
+
+engine::GameObject& Tutorial::step(int number) const {
+    if (number < 1 || number > int(steps.size()))
+        throw engine::DataError("Tutorial on " + gameObject().path() + " has no step " +
+                                std::to_string(number) + " (it holds " +
+                                std::to_string(steps.size()) + ")");
+    return *steps[number - 1];
+}
+
+void Tutorial::Next() {
+    step(num).setActive(false);
+    ++num;
+    step(num).setActive(true);
+    if (num == kHandStep) world()->startRoutine(*this, HandMove(end1), kHandMoveRoutine);
+}
+
+engine::Routine Tutorial::HandMove(engine::Ref<engine::GameObject> trans) {
+    while (true) {
+        hand->setWorldPosition(startPos);
+        hand->setActive(true);
+        tweener1 = engine::tween::move(hand, trans->worldPosition(), kHandMoveSeconds)
+                       .delay(kHandDelaySeconds)
+                       .owner(this)
+                       .onComplete([this] { hand->setActive(false); });
+        co_await engine::WaitSeconds{kHandRepeatSeconds};
+    }
+}
+
+void Tutorial::StopMove() {
+    stopRoutine(kHandMoveRoutine);
+    hand->setActive(false);
+}
+
+void Tutorial::HideStep() {
+    for (const engine::Ref<engine::GameObject>& overlay : steps) overlay->setActive(false);
+}
+
+void Tutorial::HidePanel() {
+    gameObject().setActive(false);
+}
+
+void Tutorial::Action() {
+    UIGameManager& controller = *UIGameManager::Instance;
+    if (!controller.isGameStart) return;
+    controller.isGameStart = false;
+    engine::Store& store = engine::Store::instance();
+    if (!store.hasKey(Constant::Tutorial)) store.setInt(Constant::Tutorial, kCompletedByTheLevel);
+    controller.GameCompelete("");
+}
+
+}  // namespace game

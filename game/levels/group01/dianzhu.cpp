@@ -1,0 +1,27 @@
+#include "game/levels/group01/dianzhu.h"
+
+#include "game/levels/group01/nver_cos.h"
+
+namespace game {
+
+void Dianzhu::PlayAction() {
+    ConstainIdOnce(153, &Dianzhu::LeShiFu);
+}
+
+void Dianzhu::LeShiFu() {
+    CloseObj("dianzhang1");
+    OpenObj("dianzhang2");
+    CloseObj({"lamian", "nvzhu", "nanzhu"});
+    if (NverCos::instance->isOpen) {
+        OpenObj({"nvzhu2", "nanzhu2"});
+        setPicture("success", spYES);
+        GameCompelete("吃拉面");
+    } else {
+        CloseObj({"nver", "naner"});
+        OpenObj({"nvzhu2", "nanzhu2", "nver2", "naner2"});
+        setPicture("failed2", spNO);
+        GameOver();
+    }
+}
+
+}  // namespace game

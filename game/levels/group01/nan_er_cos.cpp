@@ -1,0 +1,16 @@
+#include "game/levels/group01/nan_er_cos.h"
+
+namespace game {
+
+void NanErCos::PlayAction() {
+    ConstainIdOnce(154, &NanErCos::nanerCos);
+}
+
+void NanErCos::nanerCos() {
+    CloseObj("naner");
+    OpenObj("nanercos");
+    setPicture("failed2", spNO);
+    GameOver("小樱男二");
+}
+
+}  // namespace game

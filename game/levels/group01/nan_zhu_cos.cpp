@@ -1,0 +1,16 @@
+#include "game/levels/group01/nan_zhu_cos.h"
+
+namespace game {
+
+void NanZhuCOs::PlayAction() {
+    ConstainIdOnce(154, &NanZhuCOs::nanzhuCos);
+}
+
+void NanZhuCOs::nanzhuCos() {
+    CloseObj("nanzhu");
+    OpenObj("nanzhucos");
+    setPicture("failed2", spNO);
+    GameOver("小樱橘子头");
+}
+
+}  // namespace game

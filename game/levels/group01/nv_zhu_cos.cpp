@@ -1,0 +1,16 @@
+#include "game/levels/group01/nv_zhu_cos.h"
+
+namespace game {
+
+void NvZhuCos::PlayAction() {
+    ConstainIdOnce(154, &NvZhuCos::nvzhuCos);
+}
+
+void NvZhuCos::nvzhuCos() {
+    CloseObj("nvzhu");
+    OpenObj("nvzhucos");
+    setPicture("failed2", spNO);
+    GameOver();
+}
+
+}  // namespace game

@@ -1,0 +1,68 @@
+#include "game/levels/group02/nan_er.h"
+
+#include "game/levels/group02/nv_zhu.h"
+
+namespace game {
+
+void NanEr::PlayAction() {
+    ConstainIdOnce(175, &NanEr::She);
+    ConstainIdOnce(176, &NanEr::haixiu);
+}
+
+void NanEr::She() {
+    if (c == 0) {
+        CloseObj("naner");
+        OpenObj({"nanerc", "chas"});
+        rect = GetObj("chas");
+        if (isLocked()) return;
+        lock();
+    }
+    c = c + 1;
+    rotate(rect, {0, 0, -14}, 0.7f, Ease::Linear).then(&NanEr::she2);
+}
+
+void NanEr::she2() {
+    c = c + 1;
+    if (c >= kSnakeCaught) {
+        CloseObj({"she", "nanerc", "chas"});
+        OpenObj("nanershe");
+        invoke("likai", 1);
+    } else {
+        rotate(rect, {0, 0, 0}, 0.7f, Ease::Linear).then(&NanEr::She);
+    }
+}
+
+void NanEr::likai() {
+    moveX("nanershe", 1000, 1.3f, Ease::Linear).then(&NanEr::onTweenerComple);
+}
+
+void NanEr::onTweenerComple() {
+    if (NvZhu::instance->isOpen) {
+        unlock();
+        CloseObj("nanzhu");
+        OpenObj("nanzhuw");
+        setPicture("success", spYES);
+        GameCompelete("送草莓");
+    } else {
+        CloseObj("nanzhu");
+        OpenObj("nanzhuw");
+        moveX("nanzhuw", 1000, 2, Ease::Linear).then(&NanEr::overA);
+    }
+}
+
+void NanEr::overA() {
+    unlock();
+    CloseObj("nvzhu");
+    OpenObj("nvzhuku");
+    setPicture("failed2", spNO);
+    GameOver("只要草莓");
+}
+
+void NanEr::haixiu() {
+    CloseObj("naner");
+    OpenObj("nanerw");
+    setPicture("failed2", spNO2);
+    GameOver();
+}
+
+}  // namespace game

@@ -1,0 +1,24 @@
+#include "game/levels/group02/nan_zhu.h"
+
+namespace game {
+
+void NanZhu::PlayAction() {
+    ConstainIdOnce(175, &NanZhu::shuzhi);
+    ConstainIdOnce(176, &NanZhu::nanzhuyun);
+}
+
+void NanZhu::shuzhi() {
+    CloseObj("nanzhu");
+    OpenObj("nanzhushuzhi");
+    setPicture("failed2", spNO2);
+    GameOver();
+}
+
+void NanZhu::nanzhuyun() {
+    CloseObj("nanzhu");
+    OpenObj("nanzhuyun");
+    setPicture("failed2", spNO);
+    GameOver();
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/levels/group02/nv_zhu.h"
+
+namespace game {
+
+void NvZhu::PlayAction() {
+    ConstainIdOnce(176, &NvZhu::Yun);
+    ConstainIdOnce(175, &NvZhu::ShuZhi);
+}
+
+void NvZhu::Yun() {
+    isOpen = true;
+    CloseObj("nvzhu");
+    OpenObj("nvzhukaixin");
+}
+
+void NvZhu::ShuZhi() {
+    CloseObj("nvzhu");
+    OpenObj("nvzhushuzhi");
+    setPicture("failed2", spNO);
+    GameOver();
+}
+
+}  // namespace game

@@ -1,0 +1,84 @@
+#include "game/levels/group03/nan_zhu03.h"
+
+#include "game/audio/sound_manager.h"
+#include "game/levels/group03/open_chuang.h"
+
+namespace game {
+namespace {
+
+engine::Image* imageOf(const SceneTarget& target) {
+    return target.get().getComponent<engine::Image>();
+}
+
+}  // namespace
+
+void NanZhu03::awake() {
+    BaseProp::awake();
+    audioSource.setName(type().name());
+    audioSource.setClip(shutter);
+}
+
+void NanZhu03::PlayAction() {
+    ConstainIdOnce(173, &NanZhu03::xiangji);
+}
+
+void NanZhu03::xiangji() {
+    icon2 = imageOf("success");
+    icon = imageOf("failed2");
+    zhedang = imageOf("zhedang");
+    const int preparations = OpenChuang::instance->isOpen;
+    CloseObj("nanzhu");
+    if (preparations == 2) {
+        CloseObj("nvzhu");
+        OpenObj({"nanzhupai", "nvzhuxiao"});
+        invoke("Openshan", 1.5f);
+    } else {
+        OpenObj("nanzhupai");
+        invoke("Openshan2", 1.5f);
+    }
+}
+
+void NanZhu03::Openshan() {
+    if (OpenChuang::instance->isOK) OpenObj("zhedang");
+    flash();
+    invoke("Overshan", 0.5f);
+}
+
+void NanZhu03::Overshan() {
+    if (OpenChuang::instance->isOK) CloseObj("zhedang");
+    icon2->picture = spYES;
+    GameCompelete("拍照");
+}
+
+void NanZhu03::Openshan2() {
+    if (OpenChuang::instance->isOK) {
+        OpenObj("zhedang");
+        flash();
+        invoke("huifu2", 0.5f);
+    } else {
+        icon->picture = spNO;
+        flash();
+        invoke("huifu", 0.5f);
+    }
+}
+
+void NanZhu03::huifu() {
+    zhedang->color = kShadeTint;
+    icon->picture = spNO2;
+    GameOver();
+}
+
+void NanZhu03::huifu2() {
+    CloseObj("zhedang");
+    icon->picture = spNO;
+    GameOver();
+}
+
+void NanZhu03::flash() {
+    zhedang->color = kFlashWhite;
+    // The shutter follows the player's effect switch, as the game's own effects do.
+    if (SoundManager::Instance) audioSource.setVolume(SoundManager::Instance->effect.volume());
+    audioSource.play();
+}
+
+}  // namespace game

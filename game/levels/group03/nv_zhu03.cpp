@@ -1,0 +1,16 @@
+#include "game/levels/group03/nv_zhu03.h"
+
+namespace game {
+
+void NvZhu03::PlayAction() {
+    ConstainIdOnce(173, &NvZhu03::xiangji);
+}
+
+void NvZhu03::xiangji() {
+    CloseObj("nvzhu");
+    OpenObj("nvzhuku");
+    setPicture("failed2", spNO);
+    GameOver("舔狗");
+}
+
+}  // namespace game

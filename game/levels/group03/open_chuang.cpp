@@ -1,0 +1,12 @@
+#include "game/levels/group03/open_chuang.h"
+
+namespace game {
+
+void OpenChuang::openC() {
+    CloseObj("zhedang");
+    OpenObj({"chuang", "chuangkai", "hua"});
+    isOK = true;
+    isOpen = isOpen + 1;
+}
+
+}  // namespace game

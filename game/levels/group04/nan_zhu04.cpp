@@ -1,0 +1,24 @@
+#include "game/levels/group04/nan_zhu04.h"
+
+namespace game {
+
+void NanZhu04::PlayAction() {
+    ConstainIdOnce(150, &NanZhu04::lofu);
+    ConstainIdOnce(152, &NanZhu04::mugun);
+}
+
+void NanZhu04::lofu() {
+    CloseObj("nanzhu");
+    OpenObj("nanzhulo");
+    setPicture("failed2", spNO2);
+    GameOver();
+}
+
+void NanZhu04::mugun() {
+    CloseObj("nanzhu");
+    OpenObj("nanzhuwu");
+    setPicture("failed2", spNO);
+    GameOver();
+}
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#include "game/levels/group04/nv_zhu04.h"
+
+namespace game {
+
+void NvZhu04::PlayAction() {
+    ConstainIdOnce(151, &NvZhu04::san);
+    ConstainIdOnce(150, &NvZhu04::lofu);
+    ConstainIdOnce(152, &NvZhu04::qiao);
+}
+
+void NvZhu04::san() {
+    CloseObj("nvzhu");
+    OpenObj("nvzhusan");
+    isOpen = kParasol;
+}
+
+void NvZhu04::lofu() {
+    CloseObj({"nvzhu", "san"});
+    OpenObj("nvzhulo");
+    isOpen = kSwimsuit;
+}
+
+void NvZhu04::qiao() {
+    CloseObj({"bingkuai", "nvzhu", "ronghua"});
+    OpenObj({"suibing", "nvzhuda"});
+    setPicture("failed2", spNO);
+    GameOver();
+}
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "game/levels/group05/nan_zhu05.h"
+
+#include "game/levels/group05/xia_yu.h"
+
+namespace game {
+
+void NanZhu05::PlayAction() {
+    BaseProp::PlayAction();
+    ConstainIdOnce(102, &NanZhu05::san);
+}
+
+void NanZhu05::san() {
+    CloseObj("nanzhu");
+    OpenObj("nanzhumeng");
+    setPicture("failed2", XiaYu::instance->isOpen ? spNO2 : spNO);
+    GameOver();
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/binder.h"
+#include "game/interaction/base_prop.h"
+
+namespace game {
+
+// Chapter 1's male lead: handed the umbrella (item 102) himself, he stands there puzzled.
+class NanZhu05 : public BaseProp {
+    ENGINE_COMPONENT(NanZhu05, BaseProp)
+public:
+    Sprite spNO;   // before the rain
+    Sprite spNO2;  // in the rain
+
+    void PlayAction() override;
+    void san();
+
+    static void bind(engine::Binder<NanZhu05>& b) {
+        b.field("spNO", &NanZhu05::spNO).field("spNO2", &NanZhu05::spNO2);
+    }
+};
+
+}  // namespace game

@@ -1,0 +1,19 @@
+#include "game/levels/group05/nv_er05.h"
+
+#include "game/levels/group05/xia_yu.h"
+
+namespace game {
+
+void NvEr05::PlayAction() {
+    BaseProp::PlayAction();
+    ConstainIdOnce(102, &NvEr05::san);
+}
+
+void NvEr05::san() {
+    CloseObj("nver");
+    OpenObj("nversan");
+    setPicture("failed2", XiaYu::instance->isOpen ? spNO2 : spNO);
+    GameOver();
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "game/levels/group05/nv_zhu05.h"
+
+#include "game/levels/group05/xia_yu.h"
+
+namespace game {
+
+void NvZhu05::PlayAction() {
+    BaseProp::PlayAction();
+    ConstainIdOnce(101, &NvZhu05::shouhua);
+    ConstainIdOnce(102, &NvZhu05::san);
+}
+
+void NvZhu05::shouhua() {
+    CloseObj("nvzhu");
+    OpenObj("nvzhuku");
+    setPicture("failed2", XiaYu::instance->isOpen ? spNO2 : spNO);
+    GameOver();
+}
+
+void NvZhu05::san() {
+    const bool raining = XiaYu::instance->isOpen;
+    CloseObj("nvzhu");
+    if (raining) {
+        CloseObj({"nanzhu", "nver", "naner"});
+        OpenObj({"kaisan", "nvzhunasan", "nanzhuzhan"});
+        setPicture("success", spYES);
+        GameCompelete("雨中浪漫");
+    } else {
+        OpenObj("nvzhuku");
+        setPicture("failed2", spNO);
+        GameOver();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "game/levels/group05/xia_yu.h"
+
+#include "game/audio/sound_manager.h"
+
+namespace game {
+
+void XiaYu::awake() {
+    SharedFlagProp<XiaYu>::awake();
+    audioSource.setName(type().name());
+    audioSource.setClip(rainClip_);
+    audioSource.setLoop(true);
+    audioSource2.setName(type().name());
+    audioSource2.setClip(whooshClip_);
+}
+
+void XiaYu::xiayu() {
+    play(audioSource2);  // every tap is heard, even while the rain is on its way
+    if (isLocked()) return;
+    lock();
+    rotate("fengcheye", {0, 0, 720}, 4.5f, kDefaultEase, RotateMode::FullAngle);
+    invoke("yun", 0.5f);
+}
+
+void XiaYu::yun() {
+    moveX("wuyun", -279, 1.9f, Ease::Linear).then(&XiaYu::onTweenerComple);
+}
+
+void XiaYu::onTweenerComple() {
+    OpenObj("hui");
+    invoke("an", 2);
+}
+
+void XiaYu::an() {
+    isOpen = true;
+    OpenObj("yu");
+    play(audioSource);
+    unlock();
+}
+
+void XiaYu::play(engine::AudioSource& source) {
+    if (SoundManager::Instance) source.setVolume(SoundManager::Instance->effect.volume());
+    source.play();
+}
+
+}  // namespace game

@@ -1,0 +1,23 @@
+#include "game/levels/group06/you_xi2.h"
+
+#include "game/levels/group06/nv_zhu06.h"
+
+namespace game {
+
+void YouXi2::onClick() {
+    CloseObj("youxi2");
+    const int preparations = NvZhu06::instance->isOpen;
+    if (preparations == 1) {
+        CloseObj("nvzhu");
+        OpenObj({"nvzhugui", "nvzhuyouxi", "huo"});
+        setPicture("failed2", spNO);
+        GameOver();
+    } else if (preparations == 2) {
+        CloseObj("nanzhuku");
+        OpenObj({"nvzhuyouxi", "nanzhu2"});
+        setPicture("success", spYES);
+        GameCompelete("超强双马尾玩游戏");
+    }
+}
+
+}  // namespace game

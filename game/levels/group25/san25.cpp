@@ -1,0 +1,15 @@
+#include "game/levels/group25/san25.h"
+
+#include "game/hints/tutorial.h"
+#include "game/levels/group25/xia_yu25.h"
+
+namespace game {
+
+void San25::onClick() {
+    if (XiaYu25::instance->i == 1) {
+        XiaYu25::instance->i = 2;
+        Tutorial::Instance->Next();
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,14 @@
+#include "game/screens/fanhui.h"
+
+#include "engine/core/game_object.h"
+#include "game/ads/admob_interface.h"
+
+namespace game {
+
+void Fanhui::fanhui() {
+    over->setActive(false);
+    open->setActive(true);
+    if (AdmobInterface::instance) AdmobInterface::instance->RemoveBanner();
+}
+
+}  // namespace game

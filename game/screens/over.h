@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/binder.h"
+#include "engine/core/routine.h"
+
+namespace game {
+
+// The closing panel of the play scene: each time it is shown, the little cast runs off with
+// the teacher after them, and then the game goes back to level selection, 8 s after the
+// panel appeared. Its objects are looked up by name in `gameObjects`: "XiaoHuang",
+// "WeakMen", "MuscleMen" (standing) and "XiaoHuangRun", "WeakMenRun", "MuscleMenRun"
+// (running, hidden at first), "Teacher" and "TeacherRun", and "XiaoHuangRunEnd", whose world
+// x is where every run ends.
+class Over : public engine::Component {
+    ENGINE_COMPONENT(Over, engine::Component)
+public:
+    static constexpr float kStartDelaySeconds = 2;
+    static constexpr float kXiaoHuangRunSeconds = 3;
+    static constexpr float kTeacherRunSeconds = 3;  // starts when XiaoHuang is gone
+    static constexpr float kWeakMenRunSeconds = 2.5f;
+    static constexpr float kMuscleMenRunSeconds = 2;
+
+    std::vector<engine::Ref<engine::GameObject>> gameObjects;
+
+    // The first element named `name`, shown or hidden, or none.
+    engine::GameObject* GetObj(const std::string& name) const;
+    // Show or hide the named object; a name the panel lacks is a data error.
+    void OpenObj(const std::string& name);
+    void CloseObj(const std::string& name);
+
+    static void bind(engine::Binder<Over>& b) { b.field("gameObjects", &Over::gameObjects); }
+
+protected:
+    void onEnable() override;
+
+private:
+    engine::Routine ClosingSequence();
+    // Moves the named runner along the world x axis to the end mark, then runs `then`.
+    void runToEnd(const std::string& runner, float seconds, std::function<void()> then);
+    engine::GameObject& named(const std::string& name) const;
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/binder.h"
+
+namespace game {
+
+// For trying the play scene over another scene: loads "StageHall" on top of the current
+// scene and draws the current scene's main camera later (depth 1).
+class SceneTest : public engine::Component {
+    ENGINE_COMPONENT(SceneTest, engine::Component)
+public:
+    static void bind(engine::Binder<SceneTest>&) {}
+
+protected:
+    void start() override;
+};
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/core/binder.h"
+
+namespace game {
+
+// The start scene's controller: it opens the panel the store names under "OpenPanel" (the
+// start panel after boot, level selection after a return from a level), plays the music, and
+// makes its canvas the layer the tap rings go under.
+class StartGame : public engine::Component {
+    ENGINE_COMPONENT(StartGame, engine::Component)
+public:
+    engine::Ref<engine::GameObject> startPanel;
+    engine::Ref<engine::GameObject> choicePanel;
+    // Further objects of the start scene that the flow itself does not use.
+    engine::Ref<engine::GameObject> over;
+    engine::Ref<engine::GameObject> mask;
+
+    void OpenPanel(engine::GameObject& panel);
+    void ClosePanel(engine::GameObject& panel);
+
+    static void bind(engine::Binder<StartGame>& b) {
+        b.field("startPanel", &StartGame::startPanel)
+            .field("choicePanel", &StartGame::choicePanel)
+            .field("over", &StartGame::over)
+            .field("mask", &StartGame::mask)
+            .method("OpenPanel", &StartGame::OpenPanel)
+            .method("ClosePanel", &StartGame::ClosePanel);
+    }
+
+protected:
+    void start() override;
+};
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "game/screens/start_panel.h"
+
+#include "engine/system/system_services.h"
+#include "game/ads/admob_interface.h"
+#include "game/audio/sound_manager.h"
+#include "game/core/constant.h"
+#include "game/core/game_manager.h"
+#include "game/core/settings.h"
+
+namespace game {
+namespace {
+
+// Settings holding the two legal pages; their addresses end in "p1.html" and "p2.html".
+constexpr const char* kUserAgreementSetting = "legalPage1";
+constexpr const char* kPrivacyPolicySetting = "legalPage2";
+
+}  // namespace
+
+void StartPanel::ChangeIcon() {
+    soundOff->setActive(GameManager::Instance->bgm != 1);
+}
+
+void StartPanel::OnStartBtn() {
+    AdmobInterface::instance->ShowBanner();
+    OpenPanel();
+}
+
+void StartPanel::OpenPanel() {
+    SoundManager::Instance->PlayEffect(SoundType::playButton);
+    choicePanel->setActive(true);
+}
+
+void StartPanel::OnSoundBtn() {
+    GameManager::Instance->OnBgmBtn();
+    ChangeIcon();
+}
+
+void StartPanel::OpenLevel() {
+    GameManager::Instance->currenMaxLevel = Constant::MaxLevel;
+}
+
+void StartPanel::OnUtextBtn() {
+    engine::System::openUrl(Settings::text(kUserAgreementSetting));
+}
+
+void StartPanel::OnPtextBtn() {
+    engine::System::openUrl(Settings::text(kPrivacyPolicySetting));
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#pragma once
+
+#include "engine/core/binder.h"
+#include "engine/ui/image.h"
+
+namespace game {
+
+// The start panel: the start button (which also puts up the banner ad), the music switch with
+// its off mark, and the two legal pages.
+class StartPanel : public engine::Component {
+    ENGINE_COMPONENT(StartPanel, engine::Component)
+public:
+    engine::Ref<engine::GameObject> choicePanel;  // level selection
+    engine::Ref<engine::GameObject> soundOff;     // the mark across the music button
+    engine::Ref<engine::Image> sound;             // the music button's image
+
+    // Shows the off mark exactly while the music is off.
+    void ChangeIcon();
+    void OnStartBtn();
+    void OpenPanel();
+    void OnSoundBtn();
+    // Opens every chapter until the next boot, for testers; nothing is stored.
+    void OpenLevel();
+    // The user agreement and the privacy policy, both addresses from the settings.
+    void OnUtextBtn();
+    void OnPtextBtn();
+
+    static void bind(engine::Binder<StartPanel>& b) {
+        b.field("choicePanel", &StartPanel::choicePanel)
+            .field("soundOff", &StartPanel::soundOff)
+            .field("sound", &StartPanel::sound)
+            .method("ChangeIcon", &StartPanel::ChangeIcon)
+            .method("OnStartBtn", &StartPanel::OnStartBtn)
+            .method("OpenPanel", &StartPanel::OpenPanel)
+            .method("OnSoundBtn", &StartPanel::OnSoundBtn)
+            .method("OpenLevel", &StartPanel::OpenLevel)
+            .method("OnUtextBtn", &StartPanel::OnUtextBtn)
+            .method("OnPtextBtn", &StartPanel::OnPtextBtn);
+    }
+
+protected:
+    void start() override { ChangeIcon(); }
+};
+
+}  // namespace game

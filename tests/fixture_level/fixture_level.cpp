@@ -1,0 +1,96 @@
+#include "tests/fixture_level/fixture_level.h"
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/binder.h"
+#include "engine/core/world.h"
+#include "engine/headless/headless_driver.h"
+#include "engine/log/log.h"
+#include "engine/scene/scene_file.h"
+#include "engine/scene/scene_library.h"
+#include "game/core/constant.h"
+#include "tests/fixture_level/fixture_scripts.h"
+
+namespace fixture_level {
+namespace {
+
+using Json = nlohmann::json;
+
+constexpr const char* kLevelFile = LOVEDROPS_SOURCE_DIR "/tests/fixture_level/fixture_level.json";
+constexpr const char* kLevelName = "Fixture";
+
+// The object at `path` ("Canvas/Levels") among `objects` and their children, or none.
+Json* objectAt(Json& objects, const std::string& path) {
+    const size_t slash = path.find('/');
+    const std::string first = path.substr(0, slash);
+    for (Json& object : objects) {
+        if (!object.is_object() || object.value("name", "") != first) continue;
+        if (slash == std::string::npos) return &object;
+        if (!object.contains("children")) return nullptr;
+        return objectAt(object["children"], path.substr(slash + 1));
+    }
+    return nullptr;
+}
+
+// The play controller's component among `objects` and their children, or none.
+Json* controllerIn(Json& objects) {
+    for (Json& object : objects) {
+        if (!object.is_object()) continue;
+        if (object.contains("components"))
+            for (Json& component : object["components"])
+                if (component.value("type", "") == "UIGameManager") return &component;
+        if (object.contains("children"))
+            if (Json* found = controllerIn(object["children"])) return found;
+    }
+    return nullptr;
+}
+
+// Where the game's scene file lists its levels: the parent of the first level scene's root.
+std::string levelsParent(const Json& controller) {
+    const Json& levels = controller.value("gamePanelArray", Json::array());
+    if (levels.empty() || !levels[0].is_string()) return {};
+    std::string first = levels[0].get<std::string>();
+    if (first.starts_with("/")) first.erase(0, 1);
+    const size_t slash = first.rfind('/');
+    return slash == std::string::npos ? std::string() : first.substr(0, slash);
+}
+
+bool buildPlaySceneWithFixture(std::vector<std::unique_ptr<engine::GameObject>>& roots) {
+    const std::filesystem::path file =
+        std::filesystem::absolute(engine::sceneFilePath(game::Constant::StageHallScene));
+    std::ifstream in(file);
+    Json document = Json::parse(in, nullptr, false);
+    Json* controller = document.is_object() && document.contains("objects")
+                           ? controllerIn(document["objects"])
+                           : nullptr;
+    const std::string parentPath = controller ? levelsParent(*controller) : "";
+    Json* parent = parentPath.empty() ? nullptr : objectAt(document["objects"], parentPath);
+    if (!parent) {
+        engine::Log::error(file.string() + ": the fixture level finds no list of levels to join");
+        return false;
+    }
+    const std::filesystem::path include = std::filesystem::relative(kLevelFile, file.parent_path());
+    (*parent)["children"].push_back({{"include", include.generic_string()}, {"name", kLevelName}});
+    (*controller)["gamePanelArray"].push_back(parentPath + "/" + kLevelName);
+    engine::SceneFileResult built = engine::SceneFile::loadString(document.dump(), file);
+    roots = std::move(built.roots);
+    return built.ok();
+}
+
+}  // namespace
+
+void installFixtureLevel(engine::HeadlessDriver& driver) {
+    engine::Registry::add<NanZhu99>();
+    engine::Registry::add<NvZhu99>();
+    driver.world().setSceneBuilder(
+        [](const std::string& name, std::vector<std::unique_ptr<engine::GameObject>>& roots) {
+            if (name == game::Constant::StageHallScene) return buildPlaySceneWithFixture(roots);
+            return engine::buildSceneFromFile(name, roots);
+        });
+}
+
+}  // namespace fixture_level

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace engine {
+class HeadlessDriver;
+}
+
+namespace fixture_level {
+
+// The level that `play 26` opens in the fixture build: tests/fixture_level/fixture_level.json
+// added to the game's own play scene as one more level, after the 25 of the game.
+constexpr int kFixtureLevel = 26;
+
+// Registers the fixture level's scripts and makes the play scene load with the level in it.
+// The game's data and every other scene stay as they are.
+void installFixtureLevel(engine::HeadlessDriver& driver);
+
+}  // namespace fixture_level

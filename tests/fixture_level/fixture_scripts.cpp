@@ -1,0 +1,54 @@
+#include "tests/fixture_level/fixture_scripts.h"
+
+namespace fixture_level {
+
+void NanZhu99::san() {
+    if (isLocked()) return;
+    lock();
+    CloseObj("nanzhu");
+    OpenObj("nanzhusan");
+    moveX("nanzhusan", -60, 1, Ease::Linear).then(&NanZhu99::daoda);
+}
+
+void NanZhu99::daoda() {
+    isOpen = true;
+    unlock();
+}
+
+void NanZhu99::mugun() {
+    lock();
+    CloseObj("nanzhu");
+    OpenObj("nanzhuyun");
+    invoke("yun", 0.5f);
+}
+
+void NanZhu99::yun() {
+    setPicture("failed2", spNO2);
+    GameOver("测试：木棍敲晕");
+}
+
+void NvZhu99::songhua() {
+    lock();
+    CloseObj("nvzhu");
+    if (NanZhu99::instance->isOpen) {
+        OpenObj("nvzhuxiao");
+        setPicture("success", spYES);
+        GameCompelete("测试：雨中送花");
+    } else {
+        OpenObj("nvzhuku");
+        setPicture("failed2", spNO);
+        GameOver();
+    }
+}
+
+void NvZhu99::onClick() {
+    if (isLocked()) return;
+    OpenObj("aixin");
+    invoke("xiaoshi", 1);
+}
+
+void NvZhu99::xiaoshi() {
+    CloseObj("aixin");
+}
+
+}  // namespace fixture_level

@@ -1,0 +1,99 @@
+// The bedroom photo (scene group 3, chapter 22) and the beach in the sun (scene group 4,
+// chapter 16) as they ship, played by their scenario files through the scenario runner. The
+// scenarios check what is shown and when; these tests check what a scenario cannot see: the
+// colours of the camera flash, the shutter sound, and the result picture of every ending.
+
+#include <string>
+
+#include "game/levels/group03/nan_zhu03.h"
+#include "tests/game/level_scenario_fixture.h"
+
+namespace {
+
+using PhotoAndBeachLevels = LevelScenarioTest;
+
+constexpr engine::Color kShade = game::NanZhu03::kShadeTint;
+constexpr engine::Color kWhite{1, 1, 1, 1};
+
+// Colours compare to half a 255th: the scene file writes the shade as "#CDAB9D64".
+testing::AssertionResult sameColour(engine::Color actual, engine::Color expected) {
+    const float step = 0.5f / 255;
+    if (engine::nearlyEqual(actual.r, expected.r, step) &&
+        engine::nearlyEqual(actual.g, expected.g, step) &&
+        engine::nearlyEqual(actual.b, expected.b, step) &&
+        engine::nearlyEqual(actual.a, expected.a, step))
+        return testing::AssertionSuccess();
+    return testing::AssertionFailure() << "(" << actual.r * 255 << ", " << actual.g * 255 << ", "
+                                       << actual.b * 255 << ", " << actual.a * 255 << ")/255";
+}
+
+TEST_F(PhotoAndBeachLevels, ShadeIsTheDimTintOfTheShutRoom) {
+    play("store ZQTutorial 1\nboot\nplay 22");
+    EXPECT_TRUE(sameColour(image("zhedang").color, kShade));
+    EXPECT_TRUE(sameColour(kShade, {205.f / 255, 171.f / 255, 157.f / 255, 100.f / 255}));
+}
+
+TEST_F(PhotoAndBeachLevels, CameraWithNothingPreparedFlashesWhiteThenTakesBackTheTint) {
+    play("store ZQTutorial 1\nboot\nplay 22\npick 173\ntap TipPanel\ndrop 173 on nanzhu");
+    wait(1.4);
+    EXPECT_TRUE(sameColour(image("zhedang").color, kShade));
+    EXPECT_EQ(audioEvents("play ZiPai.ogg"), 0);
+    wait(0.2);
+    EXPECT_TRUE(sameColour(image("zhedang").color, kWhite));
+    EXPECT_EQ(audioEvents("play ZiPai.ogg on NanZhu03 vol 0.6"), 1);
+    EXPECT_EQ(pictureOf("failed2"), "g03_no.png") << "the bad photo while the flash is on";
+    wait(0.5);
+    EXPECT_TRUE(sameColour(image("zhedang").color, kShade));
+    EXPECT_EQ(pictureOf("failed2"), "g03_no2.png");
+}
+
+TEST_F(PhotoAndBeachLevels, CameraAfterOnlyTheWindowFlashesWhiteForHalfASecond) {
+    play(
+        "store ZQTutorial 1\nboot\nplay 22\npress OpenChuang.openC\npick 173\ntap TipPanel\n"
+        "drop 173 on nanzhu");
+    wait(1.6);
+    EXPECT_TRUE(levelObject("zhedang").activeInHierarchy());
+    EXPECT_TRUE(sameColour(image("zhedang").color, kWhite));
+    wait(0.5);
+    EXPECT_FALSE(levelObject("zhedang").activeSelf());
+    EXPECT_EQ(pictureOf("failed2"), "g03_no.png");
+}
+
+TEST_F(PhotoAndBeachLevels, ShutterIsSilentWhileEffectsAreOff) {
+    play(
+        "store ZQTutorial 1\nstore Effect 0\nboot\nplay 22\npick 173\ntap TipPanel\n"
+        "drop 173 on nanzhu\nwait 1.6");
+    EXPECT_EQ(audioEvents("play ZiPai.ogg on NanZhu03 vol 0"), 1);
+}
+
+// Each ending's scenario, and the picture its result object shows at the end.
+struct EndingPicture {
+    const char* scenario;
+    const char* resultObject;  // "success" or "failed2"
+    const char* picture;
+};
+
+class PhotoAndBeachEndingPictures : public PhotoAndBeachLevels,
+                                    public testing::WithParamInterface<EndingPicture> {};
+
+TEST_P(PhotoAndBeachEndingPictures, ResultObjectShowsTheEndingsPicture) {
+    playFile(GetParam().scenario);
+    EXPECT_EQ(pictureOf(GetParam().resultObject), GetParam().picture);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PhotoAndBeach, PhotoAndBeachEndingPictures,
+    testing::Values(
+        EndingPicture{"ch22_pai_zhao.scenario", "success", "g03_yes.png"},
+        EndingPicture{"ch22_tian_gou.scenario", "failed2", "g03_no.png"},
+        EndingPicture{"ch22_fail_window_only.scenario", "failed2", "g03_no.png"},
+        EndingPicture{"ch22_fail_nothing_prepared.scenario", "failed2", "g03_no2.png"},
+        EndingPicture{"ch22_fail_window_opened_after_the_camera.scenario", "failed2", "g03_no.png"},
+        EndingPicture{"ch16_shuang_ma_wei_shai_hei_win.scenario", "success", "g04_yes.png"},
+        EndingPicture{"ch16_shuang_ma_wei_shai_hei_fail.scenario", "failed2", "g04_no.png"},
+        EndingPicture{"ch16_fail_swimsuit_in_the_sun.scenario", "failed2", "g04_no2.png"},
+        EndingPicture{"ch16_fail_stick_on_her.scenario", "failed2", "g04_no2.png"},
+        EndingPicture{"ch16_fail_swimsuit_on_him.scenario", "failed2", "g04_no2.png"},
+        EndingPicture{"ch16_fail_stick_on_him.scenario", "failed2", "g04_no2.png"}));
+
+}  // namespace
