@@ -172,12 +172,16 @@ void UIGameManager::ChangeIsNew(const std::string& name) {
     setShown(failedIsNew, "failedIsNew", true);
 }
 
+// An ended level takes no more drops or taps: during the two seconds before the result panel
+// a second ending could otherwise be reached, and both panels would show.
 void UIGameManager::GameOver(const std::string& achievemtnName1) {
+    isGameStart = false;
     if (!achievemtnName1.empty()) ChangeIsNew(achievemtnName1);
     startRoutine(Delety(FailedPanel));
 }
 
 void UIGameManager::GameCompelete(const std::string& achievemtnName1) {
+    isGameStart = false;
     if (!achievemtnName1.empty()) ChangeIsNew(achievemtnName1);
     engine::Store& store = engine::Store::instance();
     const std::string completed = Constant::Complete + std::to_string(currentLevel);

@@ -165,6 +165,17 @@ TEST_F(PlayControllerTest, EndingWithoutANameStillRecordsTheFirstCompletion) {
     EXPECT_FALSE(shown("Failed/IsNew"));
 }
 
+TEST_F(PlayControllerTest, AnEndingClosesTheGateSoNoSecondEndingFollowsBeforeThePanel) {
+    for (bool success : {true, false}) {
+        boot();
+        play(4);
+        ASSERT_TRUE(controller().isGameStart);
+        if (success) controller().GameCompelete("");
+        else controller().GameOver("");
+        EXPECT_FALSE(controller().isGameStart) << (success ? "success" : "failure");
+    }
+}
+
 TEST_F(PlayControllerTest, ResultPanelAndItsMusicComeExactlyTwoSecondsAfterTheEnd) {
     boot();
     play(4);
