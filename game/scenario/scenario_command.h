@@ -43,8 +43,8 @@ struct ScenarioCommand {
     std::string text;  // the line as written, without its comment
     ScenarioVerb verb = ScenarioVerb::Boot;
     std::vector<std::string> words;
-    int number = 0;            // ID or N
-    double seconds = 0;        // S
+    int number = 0;             // ID or N
+    double seconds = 0;         // S
     bool integerValue = false;  // VALUE is an integer (written without quotes), in `number`
 
     bool isExpectation() const { return verb >= ScenarioVerb::ExpectShown; }

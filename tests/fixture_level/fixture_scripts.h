@@ -5,20 +5,21 @@
 #include "game/interaction/shared_flag_prop.h"
 
 // The two scripted objects of the fixture level ("scene group 99"), written the way the
-// game's level scripts are. The level: he takes the umbrella (102) and walks up to her; she
-// takes the bouquet (101, merged from the tulip 174 and the branch 175).
+// game's level scripts are. He takes the umbrella (102) and walks up to her; she takes the
+// bouquet (101, merged from the tulip 174 and the branch 175). Their table:
 //
-// | Object    | Reaction    | Trigger              | Effect |
-// |---|---|---|---|
-// | `NanZhu99` | `san`      | item 102             | needs unlocked; lock; hide "nanzhu"; show
-// "nanzhusan"; move "nanzhusan" x→-60 (1 s, linear), then → `daoda` | |           | `daoda`     |
-// end of that tween    | `isOpen` := true; unlock | |           | `mugun`     | item 152 | lock;
-// hide "nanzhu"; show "nanzhuyun"; after 0.5 s → `yun` | |           | `yun`       | after 0.5 s |
-// picture of "failed2" := `spNO2`; fail "测试：木棍敲晕" | | `NvZhu99`  | `songhua`  | item 101 |
-// lock; hide "nvzhu". If `NanZhu99.instance.isOpen`: show "nvzhuxiao"; picture of "success" :=
-// `spYES`; win "测试：雨中送花". Otherwise: show "nvzhuku"; picture of "failed2" := `spNO`; fail
-// (no ending) | |           | `onClick`   | tap                  | needs unlocked; show "aixin";
-// after 1 s → `xiaoshi` | |           | `xiaoshi`   | after 1 s            | hide "aixin" |
+// NanZhu99
+//   san      item 102: needs unlocked; lock; hide "nanzhu"; show "nanzhusan"; move "nanzhusan"
+//            x→-60 (1 s, linear), then → daoda
+//   daoda    isOpen := true; unlock
+//   mugun    item 152: lock; hide "nanzhu"; show "nanzhuyun"; after 0.5 s → yun
+//   yun      picture of "failed2" := spNO2; fail "测试：木棍敲晕"
+// NvZhu99
+//   songhua  item 101: lock; hide "nvzhu". If NanZhu99.instance.isOpen: show "nvzhuxiao";
+//            picture of "success" := spYES; win "测试：雨中送花". Otherwise: show "nvzhuku";
+//            picture of "failed2" := spNO; fail (no ending)
+//   onClick  tap: needs unlocked; show "aixin"; after 1 s → xiaoshi
+//   xiaoshi  hide "aixin"
 namespace fixture_level {
 
 class NanZhu99 : public game::SharedFlagProp<NanZhu99> {

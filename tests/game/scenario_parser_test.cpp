@@ -16,7 +16,7 @@ struct FormCase {
 
 TEST(ScenarioParser, ReadsEveryCommandForm) {
     const FormCase cases[] = {
-        {"store ZQTutorial 1", ScenarioVerb::Store, {"ZQTutorial", "1"}},
+        {"store ZQTutorial 1", ScenarioVerb::Store, {"ZQTutorial", "1"}, 1},
         {"store Language CN", ScenarioVerb::Store, {"Language", "CN"}},
         {"language zh-Hant", ScenarioVerb::Language, {"zh-Hant"}},
         {"boot", ScenarioVerb::Boot, {}},
@@ -37,7 +37,7 @@ TEST(ScenarioParser, ReadsEveryCommandForm) {
         {"expect panel none", ScenarioVerb::ExpectPanel, {"none"}},
         {"expect ending \"雨中浪漫\"", ScenarioVerb::ExpectEnding, {"雨中浪漫"}},
         {"expect no ending 雨中浪漫", ScenarioVerb::ExpectNoEnding, {"雨中浪漫"}},
-        {"expect key ZQcurrentMaxLevel 6", ScenarioVerb::ExpectKey, {"ZQcurrentMaxLevel", "6"}},
+        {"expect key ZQcurrentMaxLevel 6", ScenarioVerb::ExpectKey, {"ZQcurrentMaxLevel", "6"}, 6},
         {"expect nokey ZQComplete26", ScenarioVerb::ExpectNoKey, {"ZQComplete26"}},
         {"expect item 101", ScenarioVerb::ExpectItem, {}, 101},
         {"expect noitem 174", ScenarioVerb::ExpectNoItem, {}, 174},
