@@ -151,7 +151,9 @@ int main(int argc, char** argv) {
 
     engine::FrontEndOptions frontEnd;
     frontEnd.quitAfterSeconds = options->seconds;
-    if (options->headless) engine::runHeadless(engine, frontEnd);
-    else engine::run(engine, frontEnd);
+    if (options->headless)
+        engine::runHeadless(engine, frontEnd);
+    else
+        engine::run(engine, frontEnd);
     return 0;
 }

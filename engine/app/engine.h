@@ -11,10 +11,10 @@
 namespace engine {
 
 struct EngineOptions {
-    std::filesystem::path dataRoot;    // empty: found next to the executable (see Resources)
-    std::filesystem::path storePath;   // empty: "store.sqlite" in the user's data directory
+    std::filesystem::path dataRoot;      // empty: found next to the executable (see Resources)
+    std::filesystem::path storePath;     // empty: "store.sqlite" in the user's data directory
     std::optional<uint32_t> randomSeed;  // set for deterministic runs
-    std::string languageOverride;      // e.g. "zh-Hant"; empty: the system's language
+    std::string languageOverride;        // e.g. "zh-Hant"; empty: the system's language
 };
 
 // Owns the world and plugs the engine's services into its frame: web requests are polled and

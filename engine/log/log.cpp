@@ -18,9 +18,12 @@ LogState& state() {
 
 const char* prefix(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "";
-        case LogLevel::Warning: return "warning: ";
-        case LogLevel::Error: return "error: ";
+        case LogLevel::Info:
+            return "";
+        case LogLevel::Warning:
+            return "warning: ";
+        case LogLevel::Error:
+            return "error: ";
     }
     return "";
 }
@@ -34,7 +37,9 @@ void Log::write(LogLevel level, std::string_view line) {
     if (s.echo) std::fprintf(stderr, "%s%.*s\n", prefix(level), int(line.size()), line.data());
 }
 
-const std::vector<std::string>& Log::captured() { return state().lines; }
+const std::vector<std::string>& Log::captured() {
+    return state().lines;
+}
 
 bool Log::contains(std::string_view text) {
     for (const std::string& line : state().lines)
@@ -42,13 +47,17 @@ bool Log::contains(std::string_view text) {
     return false;
 }
 
-size_t Log::errorCount() { return state().errors; }
+size_t Log::errorCount() {
+    return state().errors;
+}
 
 void Log::clearCaptured() {
     state().lines.clear();
     state().errors = 0;
 }
 
-void Log::setEchoToStderr(bool echo) { state().echo = echo; }
+void Log::setEchoToStderr(bool echo) {
+    state().echo = echo;
+}
 
 }  // namespace engine

@@ -11,9 +11,12 @@ namespace engine {
 template <class T, std::shared_ptr<T> (*Load)(std::string_view)>
 struct ResourceFieldTraits {
     static void read(const nlohmann::json& v, std::shared_ptr<T>& out, LoadContext& context) {
-        if (v.is_null()) out = nullptr;
-        else if (v.is_string()) out = Load(v.get<std::string>());
-        else context.fail("expected a data path or null");
+        if (v.is_null())
+            out = nullptr;
+        else if (v.is_string())
+            out = Load(v.get<std::string>());
+        else
+            context.fail("expected a data path or null");
     }
     static void copy(const std::shared_ptr<T>& from, std::shared_ptr<T>& to, const CopyRemap&) {
         to = from;
@@ -21,8 +24,7 @@ struct ResourceFieldTraits {
 };
 
 template <>
-struct FieldTraits<std::shared_ptr<Picture>>
-    : ResourceFieldTraits<Picture, &Resources::picture> {
+struct FieldTraits<std::shared_ptr<Picture>> : ResourceFieldTraits<Picture, &Resources::picture> {
     static std::string kind() { return "picture"; }
 };
 

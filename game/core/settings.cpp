@@ -29,8 +29,8 @@ std::string Settings::text(std::string_view key) {
     const nlohmann::json& all = values();
     auto it = all.find(key);
     if (it == all.end() || !it->is_string()) {
-        engine::Log::error(std::string(kSettingsFile) + ": no text setting \"" +
-                           std::string(key) + "\"");
+        engine::Log::error(std::string(kSettingsFile) + ": no text setting \"" + std::string(key) +
+                           "\"");
         return {};
     }
     return it->get<std::string>();

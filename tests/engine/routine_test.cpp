@@ -41,7 +41,9 @@ public:
     }
 
     static void bind(engine::Binder<Timeline>& b) {
-        b.method("Ping", &Timeline::Ping).routine("Wait1", &Timeline::Wait1).routine("Fail", &Timeline::Fail)
+        b.method("Ping", &Timeline::Ping)
+            .routine("Wait1", &Timeline::Wait1)
+            .routine("Fail", &Timeline::Fail)
             .routine("WaitForFlag", &Timeline::WaitForFlag);
     }
 };

@@ -43,8 +43,9 @@ std::vector<std::pair<std::string, int>> objectNamesIn(const std::string& source
          it != std::sregex_iterator(); ++it) {
         size_t at = size_t(it->position(0));
         size_t lineStart = source.rfind('\n', at);
-        std::string before = source.substr(lineStart == std::string::npos ? 0 : lineStart + 1,
-                                           at - (lineStart == std::string::npos ? 0 : lineStart + 1));
+        std::string before =
+            source.substr(lineStart == std::string::npos ? 0 : lineStart + 1,
+                          at - (lineStart == std::string::npos ? 0 : lineStart + 1));
         if (before.find("#include") != std::string::npos) continue;
         if (before.find("//") != std::string::npos) continue;  // in a comment
         if (std::regex_search(before, notAnObject)) continue;
@@ -80,7 +81,8 @@ TEST(LevelNames, EveryNameAScriptUsesIsANamedObjectOfItsLevel) {
         if (!group.is_directory() || folder.rfind("group", 0) != 0) continue;
         fs::path sceneFile =
             kSourceDir / "data/scenes/levels" / ("group_" + folder.substr(5) + ".json");
-        ASSERT_TRUE(fs::exists(sceneFile)) << folder << " has scripts but no scene file " << sceneFile;
+        ASSERT_TRUE(fs::exists(sceneFile))
+            << folder << " has scripts but no scene file " << sceneFile;
         std::set<std::string> named = namedObjectsOf(folder.substr(5));
         ASSERT_FALSE(named.empty()) << "Scene" << folder.substr(5)
                                     << " of the play scene names no objects (or failed to load)";

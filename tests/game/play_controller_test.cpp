@@ -170,8 +170,10 @@ TEST_F(PlayControllerTest, AnEndingClosesTheGateSoNoSecondEndingFollowsBeforeThe
         boot();
         play(4);
         controller().isGameStart = true;  // as with the ad facade in the boot scene
-        if (success) controller().GameCompelete("");
-        else controller().GameOver("");
+        if (success)
+            controller().GameCompelete("");
+        else
+            controller().GameOver("");
         EXPECT_FALSE(controller().isGameStart) << (success ? "success" : "failure");
     }
 }
