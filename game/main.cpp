@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "engine/app/engine.h"
+#include "engine/headless/headless_driver.h"
 #include "engine/log/log.h"
+#include "engine/render/offscreen_canvas.h"
 #include "engine/sdl/front_end.h"
 #include "game/ads/desktop_native_part.h"
 #include "game/core/constant.h"
@@ -24,7 +26,8 @@ constexpr const char* kUsage = R"(Usage: lovedrops [options]
 
   --headless              run without a window or sound
   --seconds S             end the run after S seconds of game time
-  --screenshot S FILE     run S seconds of game time headless, save the screen as a PNG, exit
+  --screenshot S FILE     run S seconds of game time headless, save the screen as a PNG, exit;
+                          with --scenario, S seconds after the scenario's last command
   --store FILE            keep progress in FILE instead of the user's data directory
   --data DIR              read the game's data from DIR
   --language CODE         act as if the system language were CODE (zh-Hans, zh-Hant, en, ja, ko, ...)
@@ -111,12 +114,11 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
             return fail("unknown option " + std::string(arg));
         }
     }
-    if (!options.scenario.empty() &&
-        (!options.engine.storePath.empty() || options.screenshotSeconds || options.seconds ||
-         options.scene != game::Constant::InitScene))
+    if (!options.scenario.empty() && (!options.engine.storePath.empty() || options.seconds ||
+                                      options.scene != game::Constant::InitScene))
         return fail(
             "--scenario plays from the boot scene with a store of its own, to its end: "
-            "--store, --screenshot, --seconds and --scene do not go with it");
+            "--store, --seconds and --scene do not go with it");
     return options;
 }
 
@@ -128,7 +130,14 @@ int playScenario(const Options& options) {
     scenario.languageOverride = options.engine.languageOverride;
     scenario.adConfigAddress = options.adConfig;
     scenario.nativePart = options.native;
-    return game::runScenarioFile(options.scenario, scenario, std::cout);
+    bool saved = true;
+    if (options.screenshotSeconds)
+        scenario.atEnd = [&](engine::HeadlessDriver& driver) {
+            driver.advance(*options.screenshotSeconds);
+            saved = engine::renderToPng(driver.world(), options.screenshotFile);
+        };
+    const int status = game::runScenarioFile(options.scenario, scenario, std::cout);
+    return status == game::kScenarioPassed && !saved ? game::kScenarioFailed : status;
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "game/core/hud.h"
 
+#include <algorithm>
+
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
 #include "engine/resources/resources.h"

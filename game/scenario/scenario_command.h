@@ -19,6 +19,7 @@ enum class ScenarioVerb {
     Drop,
     Merge,
     Back,
+    Choose,  // choose N
     ExpectShown,
     ExpectHidden,
     ExpectPanel,

@@ -43,6 +43,7 @@ int runScenarioFile(const std::filesystem::path& file, const ScenarioOptions& op
     engine::Log::setEchoToStderr(false);
     ScenarioRunner runner(options, out, label);
     const int failures = runner.run(parsed.commands);
+    if (options.atEnd) options.atEnd(runner.driver());
     if (failures == 0) {
         out << label << ": passed (" << parsed.commands.size() << " commands)\n";
         return kScenarioPassed;

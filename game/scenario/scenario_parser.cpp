@@ -34,6 +34,7 @@ constexpr Form kForms[] = {
     {"drop ID on NAME", ScenarioVerb::Drop},
     {"merge ID", ScenarioVerb::Merge},
     {"back", ScenarioVerb::Back},
+    {"choose N", ScenarioVerb::Choose},
     {"expect shown NAME", ScenarioVerb::ExpectShown},
     {"expect hidden NAME", ScenarioVerb::ExpectHidden},
     {"expect panel success", ScenarioVerb::ExpectPanel},

@@ -11,6 +11,7 @@
 #include "engine/ui/button.h"
 #include "game/ads/desktop_native_part.h"
 #include "game/core/constant.h"
+#include "game/core/game_manager.h"
 #include "game/core/game_setup.h"
 #include "game/core/settings.h"
 #include "game/core/ui_game_manager.h"
@@ -19,6 +20,8 @@
 #include "game/scenario/play_state.h"
 #include "game/scenario/scenario_expectations.h"
 #include "game/scenario/scene_query.h"
+#include "game/screens/content.h"
+#include "game/screens/level.h"
 
 namespace game {
 namespace {
@@ -123,6 +126,8 @@ ScenarioRunner::Outcome ScenarioRunner::perform(const ScenarioCommand& command) 
         case ScenarioVerb::Back:
             driver_->back();
             return std::nullopt;
+        case ScenarioVerb::Choose:
+            return choose(command.number);
         default:
             return std::string("not a command the runner knows");
     }
@@ -280,6 +285,32 @@ ScenarioRunner::Outcome ScenarioRunner::merge(int id) {
     engine::GameObject& mergeSlot = bar->mergeItem->gameObject();
     if (!isShown(mergeSlot)) return "the merge slot is hidden (" + mergeSlot.path() + ")";
     return drop(id, &mergeSlot, "the merge slot");
+}
+
+ScenarioRunner::Outcome ScenarioRunner::choose(int chapter) {
+    engine::GameObject* button = nullptr;
+    int page = 0;
+    forEachObject(driver_->world(), [&](engine::GameObject& object) {
+        const Level* level = object.getComponent<Level>();
+        if (button || !level || level->GetLevel() != chapter || !isShown(object)) return;
+        button = &object;
+        if (const Content* content = object.getComponentInParent<Content>())
+            page = content->contentNum;
+    });
+    if (!button)
+        return "no shown chapter button of chapter " + std::to_string(chapter) +
+               " (is level selection open?)";
+    const int shownPage = GameManager::Instance ? GameManager::Instance->multiple : 0;
+    if (page != shownPage)
+        return "chapter " + std::to_string(chapter) + " is on page " + std::to_string(page) +
+               ", the page shown is " + std::to_string(shownPage) +
+               " (page with press ChoicePanel.OnNextBtn / ChoicePanel.OnLastBtn)";
+    const engine::Vec2 centre = engine::rectangleCentreOnScreen(*button);
+    if (!onCanvas(centre))
+        return "chapter " + std::to_string(chapter) +
+               "'s page is still sliding in (its button is at " + describePoint(centre) +
+               "); wait for the 0.5 s page move";
+    return tapObject(*button);
 }
 
 }  // namespace game

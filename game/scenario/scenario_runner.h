@@ -30,6 +30,9 @@ struct ScenarioOptions {
     bool nativePart = true;  // the desktop native part, as the game runs on a desktop
     // Runs once the game is installed, before the first command (tests add scenes or types).
     std::function<void(engine::HeadlessDriver&)> prepare;
+    // Runs once every command has been played, on the game as the scenario left it (the
+    // game's --screenshot saves the screen then).
+    std::function<void(engine::HeadlessDriver&)> atEnd;
 };
 
 // Plays scenario commands on the headless engine the way a player would: every tap, pick and
@@ -64,6 +67,8 @@ private:
     Outcome pick(int id);
     Outcome drop(int id, engine::GameObject* target, const std::string& targetName);
     Outcome merge(int id);
+    // Taps chapter `chapter`'s button on level selection, when it is on the page shown.
+    Outcome choose(int chapter);
     // Taps the centre of `object`, and reports where a player's tap there would not reach it.
     Outcome tapObject(engine::GameObject& object);
     // Taps the first candidate whose tap handler takes a tap at its centre; with none, taps

@@ -1,5 +1,6 @@
 #include "game/screens/level.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/errors.h"

@@ -21,7 +21,8 @@ void StartPanel::ChangeIcon() {
 }
 
 void StartPanel::OnStartBtn() {
-    AdmobInterface::instance->ShowBanner();
+    // A missing ad layer must not keep the player out of the game.
+    if (AdmobInterface::instance) AdmobInterface::instance->ShowBanner();
     OpenPanel();
 }
 

@@ -30,6 +30,7 @@ TEST(ScenarioParser, ReadsEveryCommandForm) {
         {"drop 102 on nvzhu", ScenarioVerb::Drop, {"nvzhu"}, 102},
         {"merge 174", ScenarioVerb::Merge, {}, 174},
         {"back", ScenarioVerb::Back, {}},
+        {"choose 8", ScenarioVerb::Choose, {}, 8},
         {"expect shown Success", ScenarioVerb::ExpectShown, {"Success"}},
         {"expect hidden LoadPanel", ScenarioVerb::ExpectHidden, {"LoadPanel"}},
         {"expect panel success", ScenarioVerb::ExpectPanel, {"success"}},
