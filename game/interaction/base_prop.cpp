@@ -135,6 +135,11 @@ void BaseProp::effect(SoundType sound) {
     playEffect(sound);
 }
 
+void BaseProp::playAsEffect(engine::AudioSource& source) {
+    if (SoundManager::Instance) source.setVolume(SoundManager::Instance->effect.volume());
+    source.play();
+}
+
 // ---- tweens -------------------------------------------------------------------------------
 
 ScriptTween BaseProp::owned(engine::Tween tween, Ease ease) {

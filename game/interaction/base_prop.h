@@ -6,6 +6,7 @@
 #include <string>
 #include <type_traits>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/binder.h"
 #include "engine/core/errors.h"
 #include "engine/core/routine.h"
@@ -107,6 +108,9 @@ protected:
 
     // "effect SoundType.X", when the sound manager exists.
     void effect(SoundType sound);
+    // Plays a level's own sound source at the effect channel's volume, so the effects switch
+    // silences it as it does the game's own effects.
+    static void playAsEffect(engine::AudioSource& source);
 
     // ---- tweens: each starts at once, owned by this script ----------------------------
     // Local position (whole, x or y) and world position; positions in the parent's units.

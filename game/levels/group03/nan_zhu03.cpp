@@ -76,9 +76,7 @@ void NanZhu03::huifu2() {
 
 void NanZhu03::flash() {
     zhedang->color = kFlashWhite;
-    // The shutter follows the player's effect switch, as the game's own effects do.
-    if (SoundManager::Instance) audioSource.setVolume(SoundManager::Instance->effect.volume());
-    audioSource.play();
+    playAsEffect(audioSource);
 }
 
 }  // namespace game

@@ -14,7 +14,7 @@ void XiaYu::awake() {
 }
 
 void XiaYu::xiayu() {
-    play(audioSource2);  // every tap is heard, even while the rain is on its way
+    playAsEffect(audioSource2);  // every tap is heard, even while the rain is on its way
     if (isLocked()) return;
     lock();
     rotate("fengcheye", {0, 0, 720}, 4.5f, kDefaultEase, RotateMode::FullAngle);
@@ -33,13 +33,8 @@ void XiaYu::onTweenerComple() {
 void XiaYu::an() {
     isOpen = true;
     OpenObj("yu");
-    play(audioSource);
+    playAsEffect(audioSource);
     unlock();
-}
-
-void XiaYu::play(engine::AudioSource& source) {
-    if (SoundManager::Instance) source.setVolume(SoundManager::Instance->effect.volume());
-    source.play();
 }
 
 }  // namespace game

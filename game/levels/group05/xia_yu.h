@@ -40,9 +40,6 @@ protected:
     void awake() override;
 
 private:
-    // Plays `source` at the effect channel's volume, so the effects switch silences it too.
-    static void play(engine::AudioSource& source);
-
     std::shared_ptr<engine::AudioClip> rainClip_;
     std::shared_ptr<engine::AudioClip> whooshClip_;
 };

@@ -17,11 +17,6 @@ void XiaYu25::awake() {
     audioSource2.setClip(tapClip);
 }
 
-void XiaYu25::playAsEffect(engine::AudioSource& source) {
-    if (SoundManager::Instance) source.setVolume(SoundManager::Instance->effect.volume());
-    source.play();
-}
-
 void XiaYu25::xiayu() {
     playAsEffect(audioSource2);
     if (isLocked()) return;

@@ -43,8 +43,6 @@ protected:
     void awake() override;
 
 private:
-    // Plays `source` at the player's effect volume, as the game's own effects are played.
-    static void playAsEffect(engine::AudioSource& source);
     std::shared_ptr<engine::AudioClip> rainClip;
     std::shared_ptr<engine::AudioClip> tapClip;
 };
