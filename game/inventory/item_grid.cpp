@@ -90,7 +90,9 @@ void ItemGrid::onPointerUp(const engine::PointerEvent& event) {
 void ItemGrid::onEndDrag(const engine::PointerEvent& event) {
     PointerEvents::onEndDrag(event);
     playEffect(SoundType::playButton);
-    // The drop is a step of its own: whatever it does, the item is let go below.
+    // The drop is a step of its own: whatever it does, the item is let go below. It is let go
+    // also when the game was locked under the finger or the slot emptied during the drag:
+    // a slot still recorded as held would have its icon follow the finger once unlocked.
     if (isGameUnlocked() && !isEmpty())
         engine::runStep("the drop of " + gameObject().path(),
                         [&] { dropOn(event.objectUnderPointer.get()); });
