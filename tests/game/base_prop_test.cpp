@@ -1,73 +1,14 @@
 #include "game/interaction/base_prop.h"
 
 #include "game/interaction/shared_flag_prop.h"
+#include "game/levels/group01/dianzhu.h"
+#include "game/levels/group01/nver_cos.h"
 #include "tests/game/item_bar_fixture.h"
 
 namespace {
 
 using game::BaseProp;
 using game::SharedFlagProp;
-
-// ---- the two scripts of game/interaction/README.md, word for word -------------------------
-
-class NverCosExample : public SharedFlagProp<NverCosExample> {
-    ENGINE_COMPONENT(NverCosExample, SharedFlagProp<NverCosExample>)
-public:
-    bool isOpen = false;
-
-    void PlayAction() override { ConstainIdOnce(154, &NverCosExample::Likai); }
-
-    void Likai() {
-        if (isLocked()) return;
-        lock();
-        CloseObj("nver");
-        OpenObj("nvercos");
-        invoke("StarTweener", 2);
-    }
-    void StarTweener() {
-        CloseObj({"nvercos", "naner"});
-        OpenObj("likai");
-        moveX("likai", 900, 2, Ease::Linear).then(&NverCosExample::onTweenerComple);
-    }
-    void onTweenerComple() {
-        CloseObj("likai");
-        isOpen = true;
-        unlock();
-    }
-
-    static void bind(engine::Binder<NverCosExample>& b) {
-        b.method("StarTweener", &NverCosExample::StarTweener);
-    }
-};
-
-class DianzhuExample : public BaseProp {
-    ENGINE_COMPONENT(DianzhuExample, BaseProp)
-public:
-    Sprite spYES;
-    Sprite spNO;
-
-    void PlayAction() override { ConstainIdOnce(153, &DianzhuExample::LeShiFu); }
-
-    void LeShiFu() {
-        CloseObj("dianzhang1");
-        OpenObj("dianzhang2");
-        CloseObj({"lamian", "nvzhu", "nanzhu"});
-        if (NverCosExample::instance->isOpen) {
-            OpenObj({"nvzhu2", "nanzhu2"});
-            setPicture("success", spYES);
-            GameCompelete("吃拉面");
-        } else {
-            CloseObj({"nver", "naner"});
-            OpenObj({"nvzhu2", "nanzhu2", "nver2", "naner2"});
-            setPicture("failed2", spNO);
-            GameOver();
-        }
-    }
-
-    static void bind(engine::Binder<DianzhuExample>& b) {
-        b.field("spYES", &DianzhuExample::spYES).field("spNO", &DianzhuExample::spNO);
-    }
-};
 
 // ---- scripts for the vocabulary's edges ---------------------------------------------------
 
@@ -131,8 +72,8 @@ class BasePropTest : public ItemBarTest {
 protected:
     void SetUp() override {
         ItemBarTest::SetUp();
-        engine::Registry::add<NverCosExample>();
-        engine::Registry::add<DianzhuExample>();
+        engine::Registry::add<game::NverCos>();
+        engine::Registry::add<game::Dianzhu>();
         engine::Registry::add<ItemTestScript>();
         engine::Registry::add<ChainScript>();
         engine::Registry::add<FlagScript>();
@@ -141,8 +82,8 @@ protected:
     // Scene group 1's cafe, cut down to what the two example scripts use.
     void playCafe() {
         std::vector<Json> objects = {
-            scripted("nver", "NverCosExample", -300, 250),
-            scripted("dianzhang1", "DianzhuExample", 250, 250,
+            scripted("nver", "NverCos", -300, 250),
+            scripted("dianzhang1", "Dianzhu", 250, 250,
                      {{"spYES", "Image/Items/item_101"}, {"spNO", "Image/Items/item_102"}}),
             prop("qian", 153, "PICK", -300, -300), prop("fu", 154, "PICK", 300, -300)};
         const char* shownNames[] = {"naner", "lamian", "nvzhu", "nanzhu"};
@@ -180,7 +121,7 @@ TEST_F(BasePropTest, CafeWinsOnceTheSecondLeadHasLeftInCostume) {
     driver->advance(2);
     EXPECT_FLOAT_EQ(levelObject("likai").localPosition().x, 900);
     EXPECT_FALSE(levelObject("likai").activeSelf());
-    EXPECT_TRUE(NverCosExample::instance->isOpen);
+    EXPECT_TRUE(game::NverCos::instance->isOpen);
     EXPECT_TRUE(controller().isGameStart);
 
     drop("Slot1", "dianzhang1");
@@ -188,7 +129,7 @@ TEST_F(BasePropTest, CafeWinsOnceTheSecondLeadHasLeftInCostume) {
     EXPECT_TRUE(levelObject("nvzhu2").activeSelf());
     EXPECT_FALSE(levelObject("nver2").activeSelf());
     EXPECT_EQ(levelObject("success").getComponent<engine::Image>()->picture,
-              levelObject("dianzhang1").getComponent<DianzhuExample>()->spYES);
+              levelObject("dianzhang1").getComponent<game::Dianzhu>()->spYES);
     EXPECT_EQ(store().getInt("吃拉面"), 1);
     driver->advance(2);
     EXPECT_TRUE(object("Success").activeSelf());
@@ -202,7 +143,7 @@ TEST_F(BasePropTest, CafeFailsWithoutAnEndingWhenTheMoneyComesFirst) {
     EXPECT_TRUE(levelObject("nver2").activeSelf());
     EXPECT_TRUE(levelObject("naner2").activeSelf());
     EXPECT_EQ(levelObject("failed2").getComponent<engine::Image>()->picture,
-              levelObject("dianzhang1").getComponent<DianzhuExample>()->spNO);
+              levelObject("dianzhang1").getComponent<game::Dianzhu>()->spNO);
     EXPECT_FALSE(store().hasKey("吃拉面"));
     driver->advance(2);
     EXPECT_TRUE(object("Failed").activeSelf());
