@@ -6,7 +6,7 @@ set -e
 packages="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
 libsdl2-mixer-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev"
 if [ "$1" = test ]; then
-    packages="$packages libgtest-dev libbenchmark-dev xvfb xauth"
+    packages="$packages libgtest-dev libbenchmark-dev"
 fi
 
 missing=""
