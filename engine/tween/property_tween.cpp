@@ -13,6 +13,12 @@ float shortestTurn(float degrees) {
     return turn;
 }
 
+// The same angle in [0, 360).
+float withinOneTurn(float degrees) {
+    float angle = std::fmod(degrees, 360.0f);
+    return angle < 0 ? angle + 360 : angle;
+}
+
 }  // namespace
 
 PropertyTween::PropertyTween(Tracked& target, GameObject& object, const TweenProperty& property,
@@ -25,6 +31,10 @@ PropertyTween::PropertyTween(Tracked& target, GameObject& object, const TweenPro
 
 void PropertyTween::begin() {
     from_ = property_.read(target());
+    // A full-angle turn starts from where the object points, within one turn: after a turn
+    // to 720 a second turn to 720 turns twice again instead of standing still.
+    if (!shortestWay_ && &property_ == &property::kLocalRotation)
+        for (int c = 0; c < 3; ++c) from_.v[c] = withinOneTurn(from_.v[c]);
     toward_ = to_;
     if (shortestWay_)
         for (int c = 0; c < 4; ++c) toward_.v[c] = from_.v[c] + shortestTurn(to_.v[c] - from_.v[c]);

@@ -1,20 +1,33 @@
 #include "engine/ui/camera.h"
 
-#include "engine/core/world.h"
+#include <vector>
+
+#include "engine/core/game_object.h"
 
 namespace engine {
 
+namespace {
+
+// In the order they were enabled.
+std::vector<Camera*>& enabledCameras() {
+    static std::vector<Camera*> cameras;
+    return cameras;
+}
+
+}  // namespace
+
+void Camera::onEnable() {
+    enabledCameras().push_back(this);
+}
+
+void Camera::onDisable() {
+    std::erase(enabledCameras(), this);
+}
+
 Camera* Camera::main() {
-    World* world = World::current();
-    if (!world) return nullptr;
-    Camera* any = nullptr;
-    Camera* tagged = nullptr;
-    for (Camera* c : world->findObjectsOfType<Camera>()) {
-        if (!c->enabled()) continue;
-        if (!any) any = c;
-        if (!tagged && c->gameObject().compareTag("MainCamera")) tagged = c;
-    }
-    return tagged ? tagged : any;
+    for (Camera* c : enabledCameras())
+        if (c->gameObject().compareTag("MainCamera")) return c;
+    return enabledCameras().empty() ? nullptr : enabledCameras().front();
 }
 
 Vec3 Camera::screenToWorld(Vec2 screen) const {

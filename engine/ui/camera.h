@@ -34,15 +34,21 @@ public:
     static void bind(Binder<Camera>& b) {
         b.field("orthographicSize", &Camera::orthographicSize).field("depth", &Camera::depth);
     }
+
+protected:
+    // The enabled cameras are kept in a list, so finding the main one walks no scene.
+    void onEnable() override;
+    void onDisable() override;
 };
 
-// Marks a root object as a UI canvas: its children are laid out in canvas units. It keeps
-// its object at the world origin, scaled so one canvas unit maps to one on-screen unit.
+// Marks a root object as a UI canvas: its children are laid out in canvas units. It puts
+// its object at the world origin, scaled so one canvas unit maps to one on-screen unit: when
+// created, and again before its first frame, once every camera of its scene is enabled.
 class Canvas : public Component {
     ENGINE_COMPONENT(Canvas, Component)
 protected:
     void awake() override { fit(); }
-    void update() override { fit(); }
+    void start() override { fit(); }
 
 private:
     void fit();

@@ -11,16 +11,21 @@ namespace {
 
 constexpr const char* kSettingsFile = "settings.json";
 
+std::optional<nlohmann::json>& loaded() {
+    static std::optional<nlohmann::json> settings;
+    return settings;
+}
+
 nlohmann::json& values() {
-    static std::optional<nlohmann::json> loaded;
-    if (!loaded) {
-        loaded = engine::Resources::json(kSettingsFile).value_or(nlohmann::json::object());
-        if (!loaded->is_object()) {
+    std::optional<nlohmann::json>& settings = loaded();
+    if (!settings) {
+        settings = engine::Resources::json(kSettingsFile).value_or(nlohmann::json::object());
+        if (!settings->is_object()) {
             engine::Log::error(std::string(kSettingsFile) + ": expected a JSON object");
-            loaded = nlohmann::json::object();
+            settings = nlohmann::json::object();
         }
     }
-    return *loaded;
+    return *settings;
 }
 
 }  // namespace
@@ -37,7 +42,8 @@ std::string Settings::text(std::string_view key) {
 }
 
 void Settings::reload() {
-    values() = engine::Resources::json(kSettingsFile).value_or(nlohmann::json::object());
+    loaded().reset();
+    values();
 }
 
 void Settings::override(std::string_view key, std::string value) {

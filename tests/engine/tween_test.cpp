@@ -363,6 +363,8 @@ TEST_F(TweenTest, ShortestWayAndFullAngleRotations) {
         {RotateMode::Shortest, 0, -20, -5, -10},     {RotateMode::Shortest, 0, 720, 0, 0},
         {RotateMode::FullAngle, 0, -360, -90, -180}, {RotateMode::FullAngle, 0, 720, 180, 360},
         {RotateMode::FullAngle, 350, 10, 265, 180},
+        // After one turn to 720 the next turns twice again, from where it points.
+        {RotateMode::FullAngle, 720, 720, 180, 360},
     };
     for (const RotationCase& c : cases) {
         SCOPED_TRACE(::testing::Message()

@@ -1,7 +1,5 @@
 #include "game/levels/group25/xia_yu25.h"
 
-#include <cmath>
-
 #include "game/audio/sound_manager.h"
 #include "game/hints/tutorial.h"
 
@@ -21,13 +19,7 @@ void XiaYu25::xiayu() {
     playAsEffect(audioSource2);
     if (isLocked()) return;
     lock();
-    // Two whole turns from where the blades stand. Their angle is kept as written, so after
-    // a first tap it reads 720°: start from the same place within one turn, or a second
-    // tap would not turn them at all.
-    engine::GameObject& blades = *GetObj("fengcheye");
-    engine::Vec3 angles = blades.localEulerAngles();
-    blades.setLocalEulerAngles({angles.x, angles.y, std::fmod(angles.z, 360.0f)});
-    rotate(blades, {0, 0, 720}, 4.5f, kDefaultEase, RotateMode::FullAngle);
+    rotate("fengcheye", {0, 0, 720}, 4.5f, kDefaultEase, RotateMode::FullAngle);
     invoke("yun", 0.5f);
 }
 
