@@ -14,7 +14,7 @@
 #include "engine/log/log.h"
 #include "engine/render/offscreen_canvas.h"
 #include "engine/sdl/front_end.h"
-#include "game/ads/desktop_native_part.h"
+#include "game/ads/desktop_native_app.h"
 #include "game/core/constant.h"
 #include "game/core/game_setup.h"
 #include "game/core/settings.h"

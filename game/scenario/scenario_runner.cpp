@@ -9,7 +9,7 @@
 #include "engine/store/store.h"
 #include "engine/system/system_services.h"
 #include "engine/ui/button.h"
-#include "game/ads/desktop_native_part.h"
+#include "game/ads/desktop_native_app.h"
 #include "game/core/constant.h"
 #include "game/core/game_manager.h"
 #include "game/core/game_setup.h"

@@ -15,7 +15,7 @@
 #include "engine/headless/headless_driver.h"
 #include "engine/log/log.h"
 #include "game/ads/admob_interface.h"
-#include "game/ads/desktop_native_part.h"
+#include "game/ads/desktop_native_app.h"
 #include "game/ads/gdt_ad.h"
 #include "game/ads/ttad_manager.h"
 #include "game/core/settings.h"

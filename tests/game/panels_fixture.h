@@ -8,7 +8,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
-#include "game/ads/desktop_native_part.h"
+#include "game/ads/desktop_native_app.h"
 #include "tests/game/spine_fixture.h"
 
 // The game booted from the real boot scene (every manager and the ad facade, with the desktop

@@ -6,7 +6,7 @@
 
 #include "engine/bridge/native_bridge.h"
 #include "engine/ui/image.h"
-#include "game/ads/desktop_native_part.h"
+#include "game/ads/desktop_native_app.h"
 #include "game/core/ui_game_manager.h"
 #include "game/screens/over.h"
 #include "tests/game/spine_fixture.h"

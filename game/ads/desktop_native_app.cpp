@@ -1,4 +1,4 @@
-#include "game/ads/desktop_native_part.h"
+#include "game/ads/desktop_native_app.h"
 
 #include <memory>
 #include <string>
