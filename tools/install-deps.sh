@@ -6,7 +6,8 @@ set -e
 packages="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
 libsdl2-mixer-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev"
 if [ "$1" = test ]; then
-    packages="$packages libgtest-dev libbenchmark-dev"
+    # Mesa's EGL: the window tests run on SDL's offscreen video driver, which loads it.
+    packages="$packages libgtest-dev libbenchmark-dev libegl-mesa0 libgl1-mesa-dri"
 fi
 
 missing=""
