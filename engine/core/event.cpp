@@ -43,11 +43,13 @@ std::string describe(const EventBinding& binding) {
            (binding.hasArgument ? " taking a scene object" : " without an argument");
 }
 
-std::string bindTarget(GameObject* object, const nlohmann::json& spec, EventBinding& binding) {
+std::string bindTarget(GameObject* object, const nlohmann::json& description,
+                       EventBinding& binding) {
     if (!object) return "an event binding needs a target object";
-    if (spec.contains("component")) {
+    if (description.contains("component")) {
         std::string error;
-        Component* c = findReferencedComponent(*object, Component::staticType(), spec, error);
+        Component* c =
+            findReferencedComponent(*object, Component::staticType(), description, error);
         if (!c) return error;
         if (!fits(c->type(), binding))
             return "unknown " + describe(binding) + " of " + c->type().name();

@@ -46,10 +46,10 @@ bool readColor(const nlohmann::json& v, Color& out) {
 }
 
 Component* findReferencedComponent(GameObject& object, const TypeInfo& fieldType,
-                                   const nlohmann::json& spec, std::string& error) {
+                                   const nlohmann::json& description, std::string& error) {
     const TypeInfo* wanted = &fieldType;
-    if (spec.is_object() && spec.contains("component")) {
-        const auto& name = spec["component"];
+    if (description.is_object() && description.contains("component")) {
+        const auto& name = description["component"];
         wanted = name.is_string() ? Registry::find(name.get<std::string>()) : nullptr;
         if (!wanted || !wanted->isA(fieldType)) {
             error = "\"component\" must name a registered " + fieldType.name() + " type";

@@ -159,7 +159,7 @@ struct FieldTraits<Ref<GameObject>> {
 // Finds the component a reference names: {"ref": path} takes the first component of the
 // field's type, {"ref": path, "component": "Type"} the first of that (derived) type.
 Component* findReferencedComponent(GameObject& object, const TypeInfo& fieldType,
-                                   const nlohmann::json& spec, std::string& error);
+                                   const nlohmann::json& description, std::string& error);
 
 template <class C>
 requires std::is_base_of_v<Component, C>

@@ -20,7 +20,7 @@ public:
 
     // Resolves a reference ({"ref": "path"} or null) after all objects are built. `assign`
     // gets the object, or nullptr for null; it returns an error text or an empty string.
-    virtual void resolveObject(const nlohmann::json& spec,
+    virtual void resolveObject(const nlohmann::json& description,
                                std::function<std::string(GameObject*)> assign) = 0;
 
     virtual void pushPath(const std::string& segment) = 0;

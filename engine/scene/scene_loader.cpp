@@ -194,12 +194,12 @@ void SceneLoader::buildInclude(const Json& entry, Roots& out) {
     }
 }
 
-bool SceneLoader::includeFile(const Json& spec, Roots& out) {
-    if (!spec.is_string() || spec.get_ref<const std::string&>().empty()) {
+bool SceneLoader::includeFile(const Json& description, Roots& out) {
+    if (!description.is_string() || description.get_ref<const std::string&>().empty()) {
         fail("expected the path of a scene file, relative to this file");
         return false;
     }
-    std::filesystem::path relative(spec.get<std::string>());
+    std::filesystem::path relative(description.get<std::string>());
     if (relative.has_root_path()) {
         fail("an include path must be relative to the including file");
         return false;
@@ -286,12 +286,13 @@ void SceneLoader::buildChildren(const Json& list, GameObject& object) {
     for (auto& child : children) object.addChild(std::move(child));
 }
 
-void SceneLoader::buildComponent(const Json& spec, GameObject& object) {
-    if (!spec.is_object() || !spec.contains("type") || !spec["type"].is_string()) {
+void SceneLoader::buildComponent(const Json& description, GameObject& object) {
+    if (!description.is_object() || !description.contains("type") ||
+        !description["type"].is_string()) {
         fail("expected a component {\"type\": name, ...fields}");
         return;
     }
-    const std::string& typeName = spec["type"].get_ref<const std::string&>();
+    const std::string& typeName = description["type"].get_ref<const std::string&>();
     const TypeInfo* type = Registry::find(typeName);
     if (!type || !type->creatable()) {
         PathScope scope(*this, "type");
@@ -302,7 +303,7 @@ void SceneLoader::buildComponent(const Json& spec, GameObject& object) {
     // Added before its fields are read and kept whatever they hold: deferred references
     // point into it until the whole load is over.
     Component& component = *object.addComponent(type->create());
-    for (const auto& [key, value] : spec.items()) {
+    for (const auto& [key, value] : description.items()) {
         if (key == "type") continue;
         PathScope scope(*this, key);
         if (key == "enabled") {
@@ -320,17 +321,17 @@ void SceneLoader::buildComponent(const Json& spec, GameObject& object) {
 
 // ---- references -------------------------------------------------------------------------
 
-void SceneLoader::resolveObject(const nlohmann::json& spec,
+void SceneLoader::resolveObject(const nlohmann::json& description,
                                 std::function<std::string(GameObject*)> assign) {
-    const Json* path = &spec;
-    if (spec.is_object()) {
-        for (const auto& [key, value] : spec.items())
+    const Json* path = &description;
+    if (description.is_object()) {
+        for (const auto& [key, value] : description.items())
             if (key != "ref" && key != "component") {
                 PathScope scope(*this, key);
                 fail("unknown key " + inQuotes(key) + " of a reference (known: ref, component)");
             }
-        auto ref = spec.find("ref");
-        path = ref == spec.end() ? nullptr : &*ref;
+        auto ref = description.find("ref");
+        path = ref == description.end() ? nullptr : &*ref;
     }
     if (!path || !(path->is_string() || path->is_null())) {
         fail("expected a reference: an object path, {\"ref\": path} or null");

@@ -28,7 +28,7 @@ public:
     SceneFileResult loadText(std::string_view text, const std::filesystem::path& file);
 
     void fail(const std::string& problem) override;
-    void resolveObject(const nlohmann::json& spec,
+    void resolveObject(const nlohmann::json& description,
                        std::function<std::string(GameObject*)> assign) override;
     void pushPath(const std::string& segment) override { path_.push(segment); }
     void popPath() override { path_.pop(); }
@@ -60,11 +60,11 @@ private:
     void buildEntries(const Json& list, Roots& out);
     void buildEntry(const Json& entry, Roots& out);
     void buildInclude(const Json& entry, Roots& out);
-    bool includeFile(const Json& spec, Roots& out);
+    bool includeFile(const Json& description, Roots& out);
     const Json* includedDocument(const std::filesystem::path& file, const std::string& name);
     std::unique_ptr<GameObject> buildObject(const Json& entry);
     void buildChildren(const Json& list, GameObject& object);
-    void buildComponent(const Json& spec, GameObject& object);
+    void buildComponent(const Json& description, GameObject& object);
 
     std::optional<Json> parse(std::string_view text, const std::string& fileName);
     std::string cycleText(const std::filesystem::path& repeated) const;
