@@ -40,6 +40,10 @@ void Component::invoke(std::string_view operation, float seconds) {
     if (World* w = world()) w->invoke(*this, operation, seconds);
 }
 
+void Component::invoke(std::function<void()> call, std::string label, float seconds) {
+    if (World* w = world()) w->invoke(*this, std::move(call), std::move(label), seconds);
+}
+
 void Component::cancelInvoke(std::string_view operation) {
     if (World* w = world()) w->cancelInvoke(*this, operation);
 }

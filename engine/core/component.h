@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -55,6 +56,9 @@ public:
     // Delayed call of an operation by name after `seconds` of game time. It still runs while
     // the object is hidden and ends when the object is destroyed.
     void invoke(std::string_view operation, float seconds);
+    // The typed form, for code: `call` runs after `seconds`, under the same rules; `label`
+    // names it for cancelInvoke and isInvoking.
+    void invoke(std::function<void()> call, std::string label, float seconds);
     void cancelInvoke(std::string_view operation);
     void cancelAllInvokes();
     bool isInvoking(std::string_view operation) const;

@@ -34,6 +34,7 @@ struct World::DelayedCall {
     const Component* ownerAddress;
     std::string operation;
     double dueTime;
+    std::function<void()> call;  // empty: call the bound operation by name
     bool cancelled = false;
 };
 
@@ -407,7 +408,12 @@ void World::runUpdates() {
 
 void World::invoke(Component& owner, std::string_view operation, float seconds) {
     delayedCalls_.push_back(
-        DelayedCall{Ref<Component>(&owner), &owner, std::string(operation), time_ + seconds});
+        DelayedCall{Ref<Component>(&owner), &owner, std::string(operation), time_ + seconds, {}});
+}
+
+void World::invoke(Component& owner, std::function<void()> call, std::string label, float seconds) {
+    delayedCalls_.push_back(DelayedCall{Ref<Component>(&owner), &owner, std::move(label),
+                                        time_ + seconds, std::move(call)});
 }
 
 void World::cancelInvoke(const Component& owner, std::string_view operation) {
@@ -432,9 +438,14 @@ void World::runDelayedCalls() {
         delayedCalls_[i].cancelled = true;
         Ref<Component> owner = delayedCalls_[i].owner;
         std::string operation = delayedCalls_[i].operation;
+        std::function<void()> call = std::move(delayedCalls_[i].call);
         if (Component* c = owner.get())
-            runStep("delayed call " + c->type().name() + "." + operation,
-                    [&] { c->callOperation(operation); });
+            runStep("delayed call " + c->type().name() + "." + operation, [&] {
+                if (call)
+                    call();
+                else
+                    c->callOperation(operation);
+            });
     }
     std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.cancelled || !d.owner; });
 }

@@ -96,6 +96,9 @@ public:
     void stopAllRoutines(const Component& owner);
     size_t runningRoutineCount() const;
     void invoke(Component& owner, std::string_view operation, float seconds);
+    // A delayed call of code rather than of a bound operation; `label` names it in logs and
+    // for cancelInvoke / isInvoking.
+    void invoke(Component& owner, std::function<void()> call, std::string label, float seconds);
     void cancelInvoke(const Component& owner, std::string_view operation);
     bool isInvoking(const Component& owner, std::string_view operation) const;
 

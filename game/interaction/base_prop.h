@@ -143,8 +143,13 @@ protected:
                      Ease ease = kDefaultEase);
 
     // ---- time ---------------------------------------------------------------------------
-    // "after T s → m" is the engine's delayed call by name, of an operation the script
-    // binds: invoke("m", T). Delety is a routine to start: startRoutine(Delety(T, step)).
+    // "after T s → m": after(T, &NanZhu03::m), a delayed call of a method of this script that
+    // needs no binding (scene data still calls bound operations by name through invoke).
+    // Delety is a routine to start: startRoutine(Delety(T, step)).
+    template <class Script>
+    void after(float seconds, void (Script::*method)()) {
+        invoke(step(method), type().name() + " delayed step", seconds);
+    }
     engine::Routine Delety(float timer, std::function<void()> play);
 
     // A method of this script as a callback: step(&NanZhu03::fall).

@@ -5,12 +5,12 @@ namespace game {
 void JiuWeiClick::onClick() {
     CloseObj("jiuwei");
     OpenObj("shengqi");
-    invoke("A", 0.5f);
+    after(0.5f, &JiuWeiClick::A);
 }
 
 void JiuWeiClick::A() {
     CloseObj("huo");
-    invoke("B", 0.5f);
+    after(0.5f, &JiuWeiClick::B);
 }
 
 void JiuWeiClick::B() {

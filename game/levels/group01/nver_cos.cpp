@@ -11,7 +11,7 @@ void NverCos::Likai() {
     lock();
     CloseObj("nver");
     OpenObj("nvercos");
-    invoke("StarTweener", 2);
+    after(2, &NverCos::StarTweener);
 }
 
 void NverCos::StarTweener() {

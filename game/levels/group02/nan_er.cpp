@@ -26,7 +26,7 @@ void NanEr::she2() {
     if (c >= kSnakeCaught) {
         CloseObj({"she", "nanerc", "chas"});
         OpenObj("nanershe");
-        invoke("likai", 1);
+        after(1, &NanEr::likai);
     } else {
         rotate(rect, {0, 0, 0}, 0.7f, Ease::Linear).then(&NanEr::She);
     }

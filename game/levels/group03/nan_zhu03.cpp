@@ -31,17 +31,17 @@ void NanZhu03::xiangji() {
     if (preparations == 2) {
         CloseObj("nvzhu");
         OpenObj({"nanzhupai", "nvzhuxiao"});
-        invoke("Openshan", 1.5f);
+        after(1.5f, &NanZhu03::Openshan);
     } else {
         OpenObj("nanzhupai");
-        invoke("Openshan2", 1.5f);
+        after(1.5f, &NanZhu03::Openshan2);
     }
 }
 
 void NanZhu03::Openshan() {
     if (OpenChuang::instance->isOK) OpenObj("zhedang");
     flash();
-    invoke("Overshan", 0.5f);
+    after(0.5f, &NanZhu03::Overshan);
 }
 
 void NanZhu03::Overshan() {
@@ -54,11 +54,11 @@ void NanZhu03::Openshan2() {
     if (OpenChuang::instance->isOK) {
         OpenObj("zhedang");
         flash();
-        invoke("huifu2", 0.5f);
+        after(0.5f, &NanZhu03::huifu2);
     } else {
         icon->picture = spNO;
         flash();
-        invoke("huifu", 0.5f);
+        after(0.5f, &NanZhu03::huifu);
     }
 }
 

@@ -8,20 +8,20 @@ void TaiYang::onClick() {
     const int outfit = NvZhu04::instance->isOpen;
     CloseObj("xiangrikui");
     OpenObj("taiyanghua");
-    invoke("rong", 0.5f);
+    after(0.5f, &TaiYang::rong);
     if (outfit == NvZhu04::kParasol)
-        invoke("YES", 3);
+        after(3, &TaiYang::YES);
     else if (outfit == NvZhu04::kSwimsuit)
-        invoke("zuo", 3);
+        after(3, &TaiYang::zuo);
     else
-        invoke("NO", 3);
+        after(3, &TaiYang::NO);
     rotate("taiyanghua", {0, 0, 720}, 4.5f, Ease::Linear, RotateMode::FullAngle);
 }
 
 void TaiYang::rong() {
     OpenObj("guang");
     move("guang", {-15, -150, -2.288818e-05f}, 0.5f, Ease::Linear).loops(2).then(&TaiYang::Close);
-    invoke("A", 1.5f);
+    after(1.5f, &TaiYang::A);
 }
 
 void TaiYang::Close() {
@@ -31,7 +31,7 @@ void TaiYang::Close() {
 void TaiYang::A() {
     CloseObj("bingkuai");
     OpenObj("suibing");
-    invoke("B", 1);
+    after(1, &TaiYang::B);
 }
 
 void TaiYang::B() {

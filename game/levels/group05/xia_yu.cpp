@@ -18,7 +18,7 @@ void XiaYu::xiayu() {
     if (isLocked()) return;
     lock();
     rotate("fengcheye", {0, 0, 720}, 4.5f, kDefaultEase, RotateMode::FullAngle);
-    invoke("yun", 0.5f);
+    after(0.5f, &XiaYu::yun);
 }
 
 void XiaYu::yun() {
@@ -27,7 +27,7 @@ void XiaYu::yun() {
 
 void XiaYu::onTweenerComple() {
     OpenObj("hui");
-    invoke("an", 2);
+    after(2, &XiaYu::an);
 }
 
 void XiaYu::an() {

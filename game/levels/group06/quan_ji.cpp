@@ -7,7 +7,7 @@ namespace game {
 void QuanJi::onClick() {
     CloseObj("quanji");
     OpenObj({"quanji2", "texiao"});
-    invoke("yun", 0.5f);
+    after(0.5f, &QuanJi::yun);
 }
 
 void QuanJi::yun() {

@@ -20,7 +20,7 @@ void XiaYu25::xiayu() {
     if (isLocked()) return;
     lock();
     rotate("fengcheye", {0, 0, 720}, 4.5f, kDefaultEase, RotateMode::FullAngle);
-    invoke("yun", 0.5f);
+    after(0.5f, &XiaYu25::yun);
 }
 
 void XiaYu25::yun() {
@@ -29,7 +29,7 @@ void XiaYu25::yun() {
 
 void XiaYu25::onTweenerComple() {
     OpenObj("hui");
-    invoke("an", 2);
+    after(2, &XiaYu25::an);
 }
 
 void XiaYu25::an() {
