@@ -87,6 +87,7 @@
 #include "game/screens/start_game.h"
 #include "game/screens/start_panel.h"
 #include "game/screens/test.h"
+#include "game/screens/version_label.h"
 
 namespace game {
 
@@ -184,6 +185,7 @@ void registerGameComponents() {
     engine::Registry::add<SceneTest>();
     engine::Registry::add<StartGame>();
     engine::Registry::add<StartPanel>();
+    engine::Registry::add<VersionLabel>();
     engine::Registry::add<Test>();
     engine::Registry::add<Success>();
     engine::Registry::add<Failed>();

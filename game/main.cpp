@@ -13,8 +13,10 @@
 #include "engine/headless/headless_driver.h"
 #include "engine/log/log.h"
 #include "engine/render/offscreen_canvas.h"
+#include "engine/resources/resources.h"
 #include "engine/sdl/front_end.h"
 #include "game/ads/desktop_native_app.h"
+#include "game/core/build_info.h"
 #include "game/core/constant.h"
 #include "game/core/game_setup.h"
 #include "game/core/settings.h"
@@ -37,6 +39,7 @@ constexpr const char* kUsage = R"(Usage: lovedrops [options]
   --scene NAME            the scene the app starts in (the boot redirect leads to Init)
   --scenario FILE         play the scenario FILE headless with a store of its own, report
                           what failed and exit non-zero on a failure (tests/scenarios/README.md)
+  --version               print the game's version
   --help                  show this text
 )";
 
@@ -77,6 +80,9 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
             options.headless = true;
         } else if (arg == "--no-native") {
             options.native = false;
+        } else if (arg == "--version") {
+            std::printf("lovedrops %s\n", game::BuildInfo::version().c_str());
+            std::exit(0);
         } else if (arg == "--help") {
             std::fputs(kUsage, stdout);
             std::exit(0);
@@ -145,6 +151,8 @@ int playScenario(const Options& options) {
 int main(int argc, char** argv) {
     std::optional<Options> options = parse(std::vector<std::string_view>(argv + 1, argv + argc));
     if (!options) return 2;
+    // An installed copy finds its data beside its executable or under the install prefix.
+    engine::Resources::setInstalledData(game::BuildInfo::installedData());
     if (!options->scenario.empty()) return playScenario(*options);
 
     engine::Engine engine(options->engine);

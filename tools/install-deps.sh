@@ -1,6 +1,6 @@
 #!/bin/sh
 # Installs the Debian packages the game needs to build, run and test, if any are missing.
-# Usage: tools/install-deps.sh [play|test]
+# Usage: tools/install-deps.sh [play|test|package]
 set -e
 
 packages="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
@@ -8,6 +8,10 @@ libsdl2-mixer-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev"
 if [ "$1" = test ]; then
     # Mesa's EGL: the window tests run on SDL's offscreen video driver, which loads it.
     packages="$packages libgtest-dev libbenchmark-dev libegl-mesa0 libgl1-mesa-dri"
+fi
+if [ "$1" = package ]; then
+    # The Debian package's checks: lintian, AppStream and desktop-entry validators.
+    packages="$packages dpkg-dev lintian appstream desktop-file-utils"
 fi
 
 missing=""

@@ -17,6 +17,7 @@ using SharedCache = std::unordered_map<std::string, std::weak_ptr<T>>;
 
 struct ResourceState {
     std::optional<std::filesystem::path> root;
+    InstalledData installed;
     SharedCache<Picture> pictures;
     SharedCache<AudioClip> clips;
 };
@@ -28,7 +29,7 @@ ResourceState& state() {
 
 std::filesystem::path discoverRoot() {
     if (std::optional<std::filesystem::path> found =
-            findDataRoot(std::getenv("LOVEDROPS_DATA"), executableDir())) {
+            findDataRoot(std::getenv("LOVEDROPS_DATA"), executableDir(), state().installed)) {
         Log::info("data root: " + found->string());
         return *found;
     }
@@ -91,6 +92,10 @@ void Resources::setRoot(std::filesystem::path root) {
     s.root = std::move(root);
     s.pictures.clear();
     s.clips.clear();
+}
+
+void Resources::setInstalledData(InstalledData installed) {
+    state().installed = std::move(installed);
 }
 
 const std::filesystem::path& Resources::root() {

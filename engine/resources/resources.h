@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "engine/resources/audio_clip.h"
+#include "engine/resources/data_root.h"
 #include "engine/resources/picture.h"
 
 namespace engine {
@@ -28,6 +29,8 @@ public:
     // Where the data lives; when never set, found on first use by findDataRoot (see
     // data_root.h), falling back to "data" in the working folder. Setting it forgets the cache.
     static void setRoot(std::filesystem::path root);
+    // Where an installed copy keeps its data, for the discovery above (set before first use).
+    static void setInstalledData(InstalledData installed);
     static const std::filesystem::path& root();
 
     static std::shared_ptr<Picture> picture(std::string_view path);

@@ -226,6 +226,26 @@ TEST_F(DataRootTest, FoundUpwardFromTheExecutable) {
         << "the nearest data folder wins";
 }
 
+TEST_F(DataRootTest, AnInstalledCopyFindsItsOwnDataThenThePrefix) {
+    // An unpacked package: <root>/usr/bin/lovedrops with <root>/usr/share/lovedrops beside it,
+    // and an install prefix elsewhere that must not win over the copy's own data.
+    const InstalledData installed{"../share/lovedrops", base_ / "prefix/share/lovedrops"};
+    std::filesystem::create_directories(base_ / "unpacked/usr/bin");
+    std::filesystem::create_directories(base_ / "prefix/share/lovedrops/Image");
+    EXPECT_EQ(findDataRoot(nullptr, base_ / "unpacked/usr/bin", installed),
+              base_ / "prefix/share/lovedrops")
+        << "nothing beside the executable: the install prefix";
+
+    std::filesystem::create_directories(base_ / "unpacked/usr/share/lovedrops/Image");
+    EXPECT_EQ(findDataRoot(nullptr, base_ / "unpacked/usr/bin/", installed),
+              base_ / "unpacked/usr/share/lovedrops");
+    EXPECT_EQ(findDataRoot(nullptr, base_ / "repo/build/debug/game", installed),
+              base_ / "repo/data")
+        << "a build-folder copy still finds the repository's data";
+    EXPECT_EQ(findDataRoot(nullptr, "", installed), base_ / "prefix/share/lovedrops")
+        << "an executable whose folder is unknown falls back to the prefix";
+}
+
 TEST_F(DataRootTest, EnvironmentWinsAndNothingFoundGivesNone) {
     EXPECT_EQ(findDataRoot("/opt/lovedrops/data", base_ / "repo/build/debug/game"),
               "/opt/lovedrops/data");
