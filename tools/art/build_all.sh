@@ -10,4 +10,5 @@ python3 make_images.py
 python3 make_sounds.py
 python3 make_fonts.py  # last: the font subsets cover the texts of data/**/*.json, the manifest included
 python3 make_docs.py
+python3 app_icon.py  # the desktop package's icons, packaging/linux/icons/
 du -sh "$here/../../data"
