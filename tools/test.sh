@@ -3,6 +3,6 @@
 set -e
 cd "$(dirname "$0")/.."
 tools/install-deps.sh test
-cmake --preset debug >/dev/null
+cmake --preset debug -DLOVEDROPS_JNI=ON >/dev/null
 cmake --build --preset debug -j"$(nproc)"
 ctest --preset debug -j"$(nproc)"

@@ -9,14 +9,17 @@ namespace engine {
 
 class NativeObject;
 
-// What the game passes to a native method: text or an integer, as the native part's methods take.
-using NativeArg = std::variant<std::string, int>;
+// What the game passes to a native method, the argument kinds of the native part's methods:
+// text, int, long, float, bool, or an object the native part handed out earlier. A Java
+// method is matched by its name and these kinds (String, int, long, float, boolean, Object).
+using NativeArg =
+    std::variant<std::string, int, long long, float, bool, std::shared_ptr<NativeObject>>;
 using NativeArgs = std::vector<NativeArg>;
 
 // What a native method or static field gives back; std::monostate is "none" (no result, or the
 // call failed).
-using NativeValue =
-    std::variant<std::monostate, std::string, int, bool, std::shared_ptr<NativeObject>>;
+using NativeValue = std::variant<std::monostate, std::string, int, long long, float, bool,
+                                 std::shared_ptr<NativeObject>>;
 
 // The object a native call returned, or nullptr when it returned anything else.
 inline std::shared_ptr<NativeObject> asNativeObject(const NativeValue& value) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/resources/data_files.h"
 #include "engine/resources/resources.h"
 
 namespace engine {
@@ -103,8 +104,8 @@ private:
         const std::filesystem::path own = root_ / "fonts" / names.dataFile;
         LoadedFace loaded;
         std::error_code error;
-        if (std::filesystem::is_regular_file(own, error)) {
-            loaded.bytes = readFile(own);
+        if (std::optional<std::string> bytes = DataFiles::read(own)) {
+            loaded.bytes.assign(bytes->begin(), bytes->end());
         } else if (std::filesystem::is_regular_file(kDebianCollection, error)) {
             Log::warning("font " + own.string() + " is missing; using " + kDebianCollection);
             loaded.bytes = readFile(kDebianCollection);

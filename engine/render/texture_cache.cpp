@@ -35,11 +35,8 @@ bool everyPixelOpaque(SDL_Surface* surface) {
 // Decoded straight into the texture rather than through Picture::pixels(), which would keep
 // a second copy of every drawn picture in memory for as long as the picture lives.
 TextureCache::PictureTexture upload(SDL_Renderer* renderer, const Picture& picture) {
-    SurfacePtr decoded(IMG_Load(picture.path().string().c_str()));
-    if (!decoded) {
-        Log::error("picture " + picture.path().string() + " cannot be decoded: " + IMG_GetError());
-        return {};
-    }
+    SurfacePtr decoded(Picture::decodeSurface(picture.path()));
+    if (!decoded) return {};
     if (decoded->w != picture.width() || decoded->h != picture.height()) {
         Log::error("picture " + picture.path().string() +
                    " decodes to a size other than its header's");

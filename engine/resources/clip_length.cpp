@@ -5,7 +5,9 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <sstream>
+
+#include "engine/resources/data_files.h"
 
 namespace engine {
 namespace {
@@ -86,11 +88,12 @@ std::optional<double> oggVorbisLengthSeconds(std::istream& in) {
     return double(lastGranule) / sampleRate;
 }
 
-std::optional<double> wavLengthSeconds(const std::filesystem::path& file) {
+std::optional<double> wavLengthSeconds(const std::string& bytes) {
     SDL_AudioSpec spec;
     Uint8* samples = nullptr;
     Uint32 byteCount = 0;
-    if (SDL_LoadWAV(file.string().c_str(), &spec, &samples, &byteCount) == nullptr)
+    if (SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &spec, &samples,
+                       &byteCount) == nullptr)
         return std::nullopt;
     SDL_FreeWAV(samples);
     const double bytesPerSecond =
@@ -100,16 +103,14 @@ std::optional<double> wavLengthSeconds(const std::filesystem::path& file) {
 }
 
 std::optional<double> clipLengthSeconds(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::array<char, 12> magic{};
-    if (!in.read(magic.data(), magic.size())) return std::nullopt;
-
-    if (std::memcmp(magic.data(), "OggS", 4) == 0) {
-        in.seekg(0);
+    std::optional<std::string> bytes = DataFiles::read(file);
+    if (!bytes || bytes->size() < 12) return std::nullopt;
+    if (bytes->compare(0, 4, "OggS") == 0) {
+        std::istringstream in(*bytes);
         return oggVorbisLengthSeconds(in);
     }
-    if (std::memcmp(magic.data(), "RIFF", 4) == 0 && std::memcmp(&magic[8], "WAVE", 4) == 0)
-        return wavLengthSeconds(file);
+    if (bytes->compare(0, 4, "RIFF") == 0 && bytes->compare(8, 4, "WAVE") == 0)
+        return wavLengthSeconds(*bytes);
     return std::nullopt;
 }
 

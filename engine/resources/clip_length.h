@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <istream>
 #include <optional>
+#include <string>
 
 namespace engine {
 
@@ -16,7 +17,8 @@ std::optional<double> clipLengthSeconds(const std::filesystem::path& file);
 // off mid-page counts up to its last complete page, as a decoder would play it.
 std::optional<double> oggVorbisLengthSeconds(std::istream& in);
 
-// WAVE: decoded by SDL (PCM, float and ADPCM alike); sample bytes over the byte rate.
-std::optional<double> wavLengthSeconds(const std::filesystem::path& file);
+// WAVE, from the file's bytes: decoded by SDL (PCM, float and ADPCM alike); sample bytes over
+// the byte rate.
+std::optional<double> wavLengthSeconds(const std::string& bytes);
 
 }  // namespace engine

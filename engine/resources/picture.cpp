@@ -5,11 +5,11 @@
 
 #include <array>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <utility>
 
 #include "engine/log/log.h"
+#include "engine/resources/data_files.h"
 
 namespace engine {
 namespace {
@@ -25,9 +25,10 @@ uint32_t readBigEndian32(const unsigned char* data) {
 
 // The size from a PNG's header chunk (signature, then IHDR with width and height first).
 std::optional<PictureSize> readPngSize(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
     std::array<unsigned char, 24> header{};
-    if (!in.read(reinterpret_cast<char*>(header.data()), header.size())) return std::nullopt;
+    std::optional<std::string> start = DataFiles::read(file, header.size());
+    if (!start || start->size() < header.size()) return std::nullopt;
+    std::memcpy(header.data(), start->data(), header.size());
     if (std::memcmp(header.data(), "\x89PNG\r\n\x1a\n", 8) != 0 ||
         std::memcmp(&header[12], "IHDR", 4) != 0)
         return std::nullopt;
@@ -41,11 +42,8 @@ std::optional<PictureSize> readPngSize(const std::filesystem::path& file) {
 
 // Decodes `file` to tightly packed RGBA rows; empty (with the decoder's message) on failure.
 std::vector<uint8_t> decodeRgba(const std::filesystem::path& file, PictureSize& size) {
-    SDL_Surface* loaded = IMG_Load(file.string().c_str());
-    if (loaded == nullptr) {
-        Log::error("picture " + file.string() + " cannot be decoded: " + IMG_GetError());
-        return {};
-    }
+    SDL_Surface* loaded = Picture::decodeSurface(file);
+    if (loaded == nullptr) return {};
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (rgba == nullptr) {
@@ -61,6 +59,20 @@ std::vector<uint8_t> decodeRgba(const std::filesystem::path& file, PictureSize& 
     SDL_FreeSurface(rgba);
     return pixels;
 }
+
+}  // namespace
+
+SDL_Surface* Picture::decodeSurface(const std::filesystem::path& file) {
+    std::optional<std::string> bytes = DataFiles::read(file);
+    SDL_Surface* decoded =
+        bytes ? IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1) : nullptr;
+    if (decoded == nullptr)
+        Log::error("picture " + file.string() +
+                   " cannot be decoded: " + (bytes ? IMG_GetError() : "it cannot be read"));
+    return decoded;
+}
+
+namespace {
 
 uint64_t nextPictureId() {
     static uint64_t lastId = 0;

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+struct SDL_Surface;
+
 namespace engine {
 
 // A picture file the game draws. Its size is known at once (PNG files tell it in their header);
@@ -32,6 +34,10 @@ public:
     // RGBA, 8 bits per channel, row-major, top row first, stride width() * 4. Decoded on the
     // first call; empty when the file cannot be decoded (logged once), so callers draw nothing.
     const std::vector<uint8_t>& pixels() const;
+
+    // The file decoded into a new SDL surface (the caller frees it), read through DataFiles;
+    // null with the decoder's message logged when it cannot be.
+    static SDL_Surface* decodeSurface(const std::filesystem::path& file);
 
 private:
     Picture(std::filesystem::path path, int width, int height);

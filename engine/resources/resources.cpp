@@ -1,12 +1,11 @@
 #include "engine/resources/resources.h"
 
 #include <cstdlib>
-#include <fstream>
 #include <initializer_list>
-#include <iterator>
 #include <unordered_map>
 
 #include "engine/log/log.h"
+#include "engine/resources/data_files.h"
 #include "engine/resources/data_root.h"
 
 namespace engine {
@@ -55,12 +54,11 @@ std::optional<std::filesystem::path> resolve(std::string_view kind, std::string_
         return std::nullopt;
     }
     const std::filesystem::path named = (Resources::root() / relative).lexically_normal();
-    std::error_code error;
-    if (std::filesystem::is_regular_file(named, error)) return named;
+    if (DataFiles::isFile(named)) return named;
     for (const char* extension : extensions) {
         std::filesystem::path candidate = named;
         candidate += extension;
-        if (std::filesystem::is_regular_file(candidate, error)) return candidate;
+        if (DataFiles::isFile(candidate)) return candidate;
     }
     Log::error(std::string(kind) + " not found: " + std::string(path) + " (under " +
                Resources::root().string() + ")");
@@ -77,12 +75,9 @@ std::shared_ptr<T> loadShared(SharedCache<T>& cache, const std::filesystem::path
 }
 
 std::optional<std::string> readFile(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
-        Log::error("cannot read " + file.string());
-        return std::nullopt;
-    }
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    std::optional<std::string> bytes = DataFiles::read(file);
+    if (!bytes) Log::error("cannot read " + file.string());
+    return bytes;
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "engine/scene/scene_loader.h"
 
 #include <algorithm>
-#include <fstream>
 
 #include "engine/core/binder.h"
 #include "engine/log/log.h"
+#include "engine/resources/data_files.h"
 #include "engine/scene/object_properties.h"
 
 namespace engine {
@@ -15,17 +15,6 @@ constexpr size_t kMaxListedErrors = 50;
 
 constexpr std::string_view kObjectKeys =
     "name, tag, active, position, rotation, scale, size, pivot, components, children";
-
-std::optional<std::string> readFile(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary | std::ios::ate);
-    if (!in) return std::nullopt;
-    std::string text(size_t(in.tellg()), '\0');
-    in.seekg(0);
-    if (!in.read(text.data(), std::streamsize(text.size()))) return std::nullopt;
-    return text;
-}
 
 // Built by appending: GCC 12 warns falsely (-Wrestrict) about "\"" + text + "\"" when optimising.
 std::string inQuotes(std::string_view text) {
@@ -47,7 +36,7 @@ std::string fieldNames(const TypeInfo& type) {
 
 SceneFileResult SceneLoader::loadFile(const std::filesystem::path& file) {
     startAt(file);
-    std::optional<std::string> text = readFile(file);
+    std::optional<std::string> text = DataFiles::read(file);
     if (!text) {
         fail("scene file not found or unreadable");
         return finish({});
@@ -230,7 +219,7 @@ bool SceneLoader::includeFile(const Json& description, Roots& out) {
 const nlohmann::json* SceneLoader::includedDocument(const std::filesystem::path& file,
                                                     const std::string& name) {
     if (auto it = includedDocuments_.find(file); it != includedDocuments_.end()) return &it->second;
-    std::optional<std::string> text = readFile(file);
+    std::optional<std::string> text = DataFiles::read(file);
     if (!text) {
         fail("include file not found: " + name);
         return nullptr;

@@ -8,6 +8,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/log/log.h"
 #include "engine/resources/audio_clip.h"
+#include "engine/resources/data_files.h"
 
 namespace engine {
 namespace {
@@ -136,8 +137,12 @@ Mix_Chunk* SdlMixerAudioBackend::chunkOf(const AudioClip& clip) {
     const std::string file = clip.path().string();
     auto found = chunks_.find(file);
     if (found != chunks_.end()) return found->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (chunk == nullptr) Log::error("sound " + file + " cannot be decoded: " + Mix_GetError());
+    std::optional<std::string> bytes = DataFiles::read(clip.path());
+    Mix_Chunk* chunk =
+        bytes ? Mix_LoadWAV_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1) : nullptr;
+    if (chunk == nullptr)
+        Log::error("sound " + file +
+                   " cannot be decoded: " + (bytes ? Mix_GetError() : "it cannot be read"));
     chunks_[file] = chunk;  // a failure is remembered, so it is logged once
     return chunk;
 }

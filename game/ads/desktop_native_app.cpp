@@ -10,6 +10,7 @@
 #include "game/ads/ad_overlay.h"
 #include "game/ads/desktop_native_class.h"
 #include "game/ads/desktop_native_object.h"
+#include "game/ads/game_activity.h"
 #include "game/ads/gdt_ad.h"
 #include "game/ads/ttad_manager.h"
 #include "game/core/settings.h"
@@ -117,9 +118,9 @@ std::shared_ptr<engine::NativeClass> playerClass() {
         {"ShowReward", playRewardVideo(network)},
     });
     auto activity =
-        std::make_shared<DesktopNativeObject>("UnityPlayerActivity", std::move(methods));
+        std::make_shared<DesktopNativeObject>(GameActivity::shortName(), std::move(methods));
     return std::make_shared<DesktopNativeClass>(
-        "UnityPlayer", Methods{},
+        GameActivity::shortName(), Methods{},
         std::map<std::string, NativeValue>{
             {GdtAd::kActivityField, std::shared_ptr<engine::NativeObject>(activity)}});
 }
@@ -164,7 +165,7 @@ bool installNativePart(bool enabled) {
                               : std::string("ads: no native part (switched off)"));
         return false;
     }
-    engine::NativeBridge::registerClass(GdtAd::kPlayerClass, playerClass());
+    engine::NativeBridge::registerClass(GameActivity::kClass, playerClass());
     engine::NativeBridge::registerClass(TtadManager::kNativeClass, csjClass());
     return true;
 }

@@ -3,8 +3,8 @@
 namespace game {
 
 // Puts the desktop native part behind the engine's native bridge, under the class names an
-// Android build reaches: the player class "com.unity3d.player.UnityPlayer" (whose static
-// "currentActivity" serves the "GDT" network and system notices) and
+// Android build reaches: the game's activity, GameActivity::kClass (whose static
+// "currentActivity" serves the "GDT" network and system notices), and
 // "com.tinrow.csjad.MainActivity" (whose static "GetInstance" serves the "CSJ" network). It
 // logs every call and shows the advertisements on the AdOverlay.
 //

@@ -19,10 +19,15 @@ std::string DesktopNativeObject::describeCall(const std::string& owner, const st
         if (i > 0) line += ", ";
         std::visit(
             [&line](const auto& value) {
-                if constexpr (std::is_same_v<std::decay_t<decltype(value)>, int>)
-                    line += std::to_string(value);
-                else
+                using Kind = std::decay_t<decltype(value)>;
+                if constexpr (std::is_same_v<Kind, std::string>)
                     line += value;
+                else if constexpr (std::is_same_v<Kind, bool>)
+                    line += value ? "true" : "false";
+                else if constexpr (std::is_same_v<Kind, std::shared_ptr<engine::NativeObject>>)
+                    line += value ? "object" : "null";
+                else
+                    line += std::to_string(value);
             },
             args[i]);
     }

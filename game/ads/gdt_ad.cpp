@@ -5,6 +5,7 @@
 #include "engine/bridge/native_bridge.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
+#include "game/ads/game_activity.h"
 #include "game/core/settings.h"
 
 namespace game {
@@ -27,7 +28,7 @@ void GdtAd::bind(engine::Binder<GdtAd>& b) {
 }
 
 void GdtAd::start() {
-    jc = engine::NativeBridge::findClass(kPlayerClass);
+    jc = engine::NativeBridge::findClass(GameActivity::kClass);
     if (!jc) return;
     jo = engine::asNativeObject(jc->getStatic(kActivityField));
     if (!jo) return;

@@ -9,12 +9,11 @@
 namespace game {
 
 // Bridge to the ad network the configuration calls "GDT". It talks to the app's current
-// activity, read from the platform's player class; the ids are settings ("gdt.App_ID", ...).
-// Its object's name is where the native part sends `TestBackCall`.
+// activity, read from the platform's player class (GameActivity::kClass); the ids are settings
+// ("gdt.App_ID", ...). Its object's name is where the native part sends `TestBackCall`.
 class GdtAd : public AdBridge {
     ENGINE_COMPONENT(GdtAd, AdBridge)
 public:
-    static constexpr const char* kPlayerClass = "com.unity3d.player.UnityPlayer";
     static constexpr const char* kActivityField = "currentActivity";
 
     std::shared_ptr<engine::NativeClass> jc;  // the player class

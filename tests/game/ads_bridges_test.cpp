@@ -30,7 +30,7 @@ TEST_F(AdBridges, ConnectWithTheirIdsAndInitialiseEachUnitAtItsDelay) {
         for (; read < lines.size(); ++read) firstSeen.emplace(lines[read], driver->world().time());
     }
     const std::string gdtInit =
-        "native " + initCall("UnityPlayerActivity", "gdt.",
+        "native " + initCall("LoveDropsActivity", "gdt.",
                              {"App_ID", "Banner_ID", "Inters_ID", "Video_ID", "Native_ID"});
     const std::string csjInit =
         "native " +
@@ -50,10 +50,10 @@ TEST_F(AdBridges, ConnectWithTheirIdsAndInitialiseEachUnitAtItsDelay) {
         double delay;
     };
     const std::vector<Case> cases = {
-        {"native UnityPlayerActivity.InitBanner()", "ad InitBanner", 0.3},
-        {"native UnityPlayerActivity.InitRward(GdtAd)", "ad InitRward", 1.2},
-        {"native UnityPlayerActivity.InitNativeFK(210, 200, 0, 0, 0, 0)", "ad InitNative", 1.5},
-        {"native UnityPlayerActivity.InitInters()", "ad InitInters", 2.0},
+        {"native LoveDropsActivity.InitBanner()", "ad InitBanner", 0.3},
+        {"native LoveDropsActivity.InitRward(GdtAd)", "ad InitRward", 1.2},
+        {"native LoveDropsActivity.InitNativeFK(210, 200, 0, 0, 0, 0)", "ad InitNative", 1.5},
+        {"native LoveDropsActivity.InitInters()", "ad InitInters", 2.0},
         {"native MainActivity.Init_Banner600_90(0, 0, 0, 350)", "ad banner", 0.2},
         {"native MainActivity.Init_Banner600_500(210, 200, 0, 0, 0, 0)", "ad banner", 0.5},
         {"native MainActivity.Init_Interaction()", "ad video", 0.8},
@@ -91,8 +91,8 @@ TEST_F(AdBridges, RectangleUnitsAreLaidOutByTheScreenSize) {
         driver->advance(1.6);
         const std::vector<std::string> calls = nativeCallsSince(mark);
         const std::string units = "(" + c.layout + ", 0, 0, 0, 0)";
-        EXPECT_EQ(
-            std::count(calls.begin(), calls.end(), "UnityPlayerActivity.InitNativeFK" + units), 1);
+        EXPECT_EQ(std::count(calls.begin(), calls.end(), "LoveDropsActivity.InitNativeFK" + units),
+                  1);
         EXPECT_EQ(std::count(calls.begin(), calls.end(), "MainActivity.Init_Banner600_500" + units),
                   1);
     }
@@ -182,7 +182,7 @@ TEST_F(AdBridges, ANewVideoReplacesTheRewardOfOneNeverReported) {
 TEST_F(AdBridges, BackKeyShowsANoticeThenQuitsOnASecondPressWithinTheWindow) {
     boot();
     const std::string notice = std::string("(") + game::AdBridge::kBackKeyNotice + ")";
-    const std::vector<std::string> notices = {"UnityPlayerActivity.makeToast" + notice,
+    const std::vector<std::string> notices = {"LoveDropsActivity.makeToast" + notice,
                                               "MainActivity.makeToast" + notice};
 
     size_t mark = driver->logMark();

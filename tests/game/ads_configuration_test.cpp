@@ -112,7 +112,7 @@ TEST_F(AdConfiguration, RewardedVideosGoToGdtAndTheRestToCsj) {
                                           "MainActivity.CloseBanner600_500_custom()",
                                           "MainActivity.BannerloadExpressAd_600_90()",
                                           "MainActivity.InteractionloadAd()",
-                                          "UnityPlayerActivity.ShowReward()",
+                                          "LoveDropsActivity.ShowReward()",
                                       }));
 }
 

@@ -7,6 +7,7 @@
 #include "engine/input/hit_test.h"
 #include "engine/ui/text.h"
 #include "game/ads/ad_overlay.h"
+#include "game/ads/game_activity.h"
 #include "tests/game/ads_fixture.h"
 
 namespace {
@@ -122,7 +123,7 @@ TEST_F(DesktopNativePart, IsInstalledOnlyWhenAllowedAndChosen) {
         game::Settings::override("nativePart", c.setting);
         EXPECT_EQ(game::installNativePart(c.enabled), c.installed);
         engine::Log::clearCaptured();
-        for (const char* name : {game::GdtAd::kPlayerClass, game::TtadManager::kNativeClass})
+        for (const char* name : {game::GameActivity::kClass, game::TtadManager::kNativeClass})
             EXPECT_EQ(engine::NativeBridge::findClass(name) != nullptr, c.installed);
     }
 }

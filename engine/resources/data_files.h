@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Where the game's authored data is read from. On the desktop that is a folder of files; on
+// Android the data lives inside the APK, which SDL's file streams read (there a relative path
+// names an asset). Tests put other sources behind it, to show that nothing bypasses it.
+class DataSource {
+public:
+    virtual ~DataSource() = default;
+    // At most `limit` bytes from the start of `file` (the whole file by default); none when it
+    // cannot be read.
+    virtual std::optional<std::string> read(const std::filesystem::path& file, size_t limit) = 0;
+    // Whether `file` names something that can be read.
+    virtual bool isFile(const std::filesystem::path& file) = 0;
+};
+
+// The one way the engine reads the game's data: scene files, tables, language files,
+// pictures, fonts and sounds, each named by its path under the data root (Resources::root()).
+// The store, screenshots and the player's files are not data and do not come through here.
+class DataFiles {
+public:
+    static constexpr size_t kWholeFile = std::numeric_limits<size_t>::max();
+
+    // Null puts back the default source, SDL's file streams.
+    static void setSource(std::shared_ptr<DataSource> source);
+    static std::optional<std::string> read(const std::filesystem::path& file,
+                                           size_t limit = kWholeFile);
+    static bool isFile(const std::filesystem::path& file);
+};
+
+}  // namespace engine
