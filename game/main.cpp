@@ -22,6 +22,12 @@
 #include "game/core/settings.h"
 #include "game/scenario/scenario_file.h"
 
+#ifdef __ANDROID__
+#include <SDL_main.h>  // main is SDL_main, which SDL's activity runs
+
+#include "game/android/java_native_part.h"
+#endif
+
 namespace {
 
 constexpr const char* kUsage = R"(Usage: lovedrops [options]
@@ -153,11 +159,19 @@ int main(int argc, char** argv) {
     if (!options) return 2;
     // An installed copy finds its data beside its executable or under the install prefix.
     engine::Resources::setInstalledData(game::BuildInfo::installedData());
+#ifdef __ANDROID__
+    // On Android the data is the APK's assets (relative paths for SDL's file streams), and the
+    // native part is Java.
+    options->engine.dataRoot = ".";
+    game::installAndroidNativePart();
+#endif
     if (!options->scenario.empty()) return playScenario(*options);
 
     engine::Engine engine(options->engine);
     if (!options->adConfig.empty()) game::Settings::override("adConfigAddress", options->adConfig);
+#ifndef __ANDROID__
     game::installNativePart(options->native);
+#endif
     game::installGame(engine);
     engine.world().loadScene(options->scene);
 

@@ -1,5 +1,8 @@
 #include "engine/system/user_data_directory.h"
 
+#ifdef __ANDROID__
+#include <SDL.h>
+#endif
 #include <pwd.h>
 #include <unistd.h>
 
@@ -29,6 +32,14 @@ std::filesystem::path dataHome() {
 }  // namespace
 
 std::filesystem::path userDataDirectory() {
+#ifdef __ANDROID__
+    // The app's own storage, which SDL knows (the preferences path); it exists already.
+    if (char* pref = SDL_GetPrefPath("lovedrops", "lovedrops")) {
+        std::filesystem::path directory(pref);
+        SDL_free(pref);
+        return directory;
+    }
+#endif
     std::filesystem::path directory = dataHome() / "lovedrops";
     std::error_code error;
     std::filesystem::create_directories(directory, error);
