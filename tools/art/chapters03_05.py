@@ -47,7 +47,7 @@ RESULTS = {
                 "group 8 fail: her own cooking burns"),
     "g08_no3": (backgrounds.kitchen, [("nanzhu", "chefhat", 120)], [("wenhao", 400, 60, 120)],
                 "group 8 fail: the chef hat on the wrong head"),
-    "g09_no3": (backgrounds.garden, [("nvzhu", "catears", 40)], [("maotou", 360, 300, 160), ("huo", 420, 140, 110)],
+    "g09_no3": (backgrounds.garden, [("nvzhu", "catears", 40)], [("maotou", 360, 300, 160), ("shengqi", 460, 260, 80), ("huo", 400, 150, 110)],
                 "group 9 fail: the cat hisses at her"),
     "g09_no4": (backgrounds.garden, [("nvzhu", "cry", 120)], [("hudie", 430, 30, 110)],
                 "group 9 fail: the butterfly flies away"),
