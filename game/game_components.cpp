@@ -69,6 +69,18 @@
 #include "game/levels/group06/nv_zhu06.h"
 #include "game/levels/group06/quan_ji.h"
 #include "game/levels/group06/you_xi2.h"
+#include "game/levels/group07/nan_zhu07.h"
+#include "game/levels/group07/nv_er07.h"
+#include "game/levels/group07/nv_zhu07.h"
+#include "game/levels/group08/dian_hua08.h"
+#include "game/levels/group08/nan_zhu08.h"
+#include "game/levels/group08/nv_zhu08.h"
+#include "game/levels/group08/xiang_fa08.h"
+#include "game/levels/group09/hu_die09.h"
+#include "game/levels/group09/keng09.h"
+#include "game/levels/group09/liumangxing09.h"
+#include "game/levels/group09/maotou09.h"
+#include "game/levels/group09/nan_zhu09.h"
 #include "game/levels/group25/nv_zhu25.h"
 #include "game/levels/group25/san25.h"
 #include "game/levels/group25/xia_yu25.h"
@@ -170,6 +182,18 @@ void registerGameComponents() {
     engine::Registry::add<NanZhu06>();
     engine::Registry::add<QuanJi>();
     engine::Registry::add<YouXi2>();
+    engine::Registry::add<NvEr07>();
+    engine::Registry::add<NanZhu07>();
+    engine::Registry::add<NvZhu07>();
+    engine::Registry::add<XiangFa08>();
+    engine::Registry::add<DianHua08>();
+    engine::Registry::add<NvZhu08>();
+    engine::Registry::add<NanZhu08>();
+    engine::Registry::add<Keng09>();
+    engine::Registry::add<HuDie09>();
+    engine::Registry::add<NanZhu09>();
+    engine::Registry::add<Maotou09>();
+    engine::Registry::add<liumangxing09>();
     engine::Registry::add<XiaYu25>();
     engine::Registry::add<San25>();
     engine::Registry::add<NvZhu25>();

@@ -1,0 +1,52 @@
+#include "game/levels/group07/nan_zhu07.h"
+
+#include "game/levels/group07/nv_er07.h"
+
+namespace game {
+
+void NanZhu07::PlayAction() {
+    BaseProp::PlayAction();
+    ConstainIdOnce(106, &NanZhu07::gouwu);
+    ConstainIdOnce(105, &NanZhu07::shuai);
+}
+
+void NanZhu07::gouwu() {
+    OpenObj("xiangfa1");
+    after(1, &NanZhu07::zou);
+}
+
+// The ending comes at once; the walk plays out under it and its end unlocks.
+void NanZhu07::zou() {
+    CloseObj("xiangfa1");
+    if (isLocked()) return;
+    lock();
+    moveX("nanzhu", -860, 2, Ease::Linear).then(&NanZhu07::A);
+    setPicture("failed2", spNO);
+    GameOver();
+}
+
+void NanZhu07::A() {
+    unlock();
+    CloseObj("nvzhu");
+    OpenObj("nvzhuku");
+}
+
+void NanZhu07::shuai() {
+    CloseObj("nanzhu");
+    OpenObj({"nanzhushuai", "texiao2", "shitou2"});
+    if (NvEr07::instance->isOpen) {
+        after(2, &NanZhu07::YES);
+    } else {
+        setPicture("failed2", spNO3);
+        GameOver("橘子头摔倒");
+    }
+}
+
+void NanZhu07::YES() {
+    CloseObj({"nanzhushuai", "texiao2", "nvzhu"});
+    OpenObj("funan");
+    setPicture("failed2", spNO2);
+    GameOver();
+}
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#include "game/levels/group08/nan_zhu08.h"
+
+namespace game {
+
+void NanZhu08::PlayAction() {
+    BaseProp::PlayAction();
+    ConstainIdOnce(107, &NanZhu08::mao);
+}
+
+void NanZhu08::mao() {
+    OpenObj("nanmaozi");
+    setPicture("failed2", spNO);
+    GameOver();
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/levels/group08/xiang_fa08.h"
+
+namespace game {
+
+void XiangFa08::onClick() {
+    if (isLocked()) return;
+    lock();
+    CloseObj({"xiangfa", "nvzhu"});
+    OpenObj("nvzhuxiang");
+    isOpen = true;
+    OpenObj("pomie");
+    after(1, &XiangFa08::G);
+}
+
+void XiangFa08::G() {
+    CloseObj("pomie");
+    unlock();
+}
+
+}  // namespace game

@@ -1,0 +1,60 @@
+#include "game/levels/group09/hu_die09.h"
+
+#include "game/levels/group09/keng09.h"
+
+namespace game {
+
+void HuDie09::awake() {
+    BaseProp::awake();
+    dong();
+}
+
+void HuDie09::PlayAction() {
+    BaseProp::PlayAction();
+    ConstainIdOnce(109, &HuDie09::nvmao);
+}
+
+void HuDie09::dong() {
+    scale(hudie, {0.9f, 1, 1}, 1.4f, Ease::Linear).then(&HuDie09::dong2);
+}
+
+void HuDie09::dong2() {
+    scale(hudie, {1, 1, 1}, 1.4f, Ease::Linear).then(&HuDie09::dong);
+}
+
+void HuDie09::onClick() {
+    if (flyAway) flyAway->Play();
+}
+
+void HuDie09::Over() {
+    setPicture("failed2", spNO);
+    GameOver();
+}
+
+void HuDie09::nvmao() {
+    if (!Keng09::instance->isOpen) {
+        putIntoBar("hudie");
+        CloseObj("hudie");
+        return;
+    }
+    CloseObj("nvzhu");
+    OpenObj("nvzhu1");
+    if (isLocked()) return;
+    lock();
+    moveY("nvzhu1", -285, 1.4f, Ease::Linear).then(&HuDie09::feipu);
+}
+
+void HuDie09::feipu() {
+    after(0.6f, &HuDie09::A);
+}
+
+void HuDie09::A() {
+    CloseObj("nvzhu1");
+    OpenObj("nvzhu2");
+    move("nvzhu2", {-165, -50, 0}, 1.4f, Ease::Linear);
+    unlock();
+    setPicture("failed2", spNO2);
+    GameOver("猫耳双马尾捉蝴蝶");
+}
+
+}  // namespace game
