@@ -5,6 +5,7 @@
 #include "engine/tween/path_animation.h"
 #include "engine/ui/button.h"
 #include "engine/ui/camera.h"
+#include "engine/ui/frame_animation.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -19,6 +20,7 @@ void registerEngineComponents() {
     Registry::add<Group>();
     Registry::add<Button>();
     Registry::add<PathAnimation>();
+    Registry::add<FrameAnimation>();
     Registry::add<PointerEvents>();
 }
 

@@ -81,9 +81,19 @@
 #include "game/levels/group09/liumangxing09.h"
 #include "game/levels/group09/maotou09.h"
 #include "game/levels/group09/nan_zhu09.h"
+#include "game/levels/group13/lan_gua13.h"
+#include "game/levels/group13/ma13.h"
+#include "game/levels/group13/ma_che13.h"
+#include "game/levels/group13/mu_ban.h"
+#include "game/levels/group13/teng13.h"
+#include "game/levels/group14/chong14.h"
+#include "game/levels/group14/jin_chong14.h"
+#include "game/levels/group14/nan_zhu14.h"
+#include "game/levels/group14/shu_ye13.h"
 #include "game/levels/group25/nv_zhu25.h"
 #include "game/levels/group25/san25.h"
 #include "game/levels/group25/xia_yu25.h"
+#include "game/levels/standalone/windows.h"
 #include "game/screens/choice_panel.h"
 #include "game/screens/config_panel.h"
 #include "game/screens/content.h"
@@ -194,9 +204,20 @@ void registerGameComponents() {
     engine::Registry::add<NanZhu09>();
     engine::Registry::add<Maotou09>();
     engine::Registry::add<liumangxing09>();
+    engine::Registry::add<LanGua13>();
+    engine::Registry::add<Ma13>();
+    engine::Registry::add<MaChe13>();
+    engine::Registry::add<Teng13>();
+    engine::Registry::add<MuBan>();
+    engine::Registry::add<Chong14>();
+    engine::Registry::add<JinChong14>();
+    engine::Registry::add<NanZhu14>();
+    engine::Registry::add<ShuYe13>();
     engine::Registry::add<XiaYu25>();
     engine::Registry::add<San25>();
     engine::Registry::add<NvZhu25>();
+    // the office computer, placed by no chapter (the tests play it)
+    engine::Registry::add<Windows>();
     // screens
     engine::Registry::add<ChoicePanel>();
     engine::Registry::add<ConfigPanel>();

@@ -35,6 +35,8 @@ shot level_selection 1.5 level_selection
 shot settings_panel 1 settings_panel
 shot achievement_gallery 1 achievement_gallery
 shot play_screen 1 play_screen
-for chapter in 1 2 3 4 5 16 18 22 23 25; do
-    shot level_$chapter 0.5 level_$chapter
+# Every chapter that has a start scenario in tools/screenshots/.
+for scenario in tools/screenshots/level_*.scenario; do
+    chapter=$(basename "$scenario" .scenario)
+    shot "$chapter" 0.5 "$chapter"
 done

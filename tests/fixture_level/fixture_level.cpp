@@ -20,8 +20,15 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr const char* kLevelFile = LOVEDROPS_SOURCE_DIR "/tests/fixture_level/fixture_level.json";
-constexpr const char* kLevelName = "Fixture";
+// The levels added after the game's 25, in level order from 26 on.
+struct ExtraLevel {
+    const char* file;
+    const char* name;  // its root's name in the play scene
+};
+constexpr ExtraLevel kExtraLevels[] = {
+    {LOVEDROPS_SOURCE_DIR "/tests/fixture_level/fixture_level.json", "Fixture"},
+    {LOVEDROPS_SOURCE_DIR "/tests/fixture_level/office_level.json", "Office"},
+};
 
 // The object at `path` ("Canvas/Levels") among `objects` and their children, or none.
 Json* objectAt(Json& objects, const std::string& path) {
@@ -70,12 +77,16 @@ bool buildPlaySceneWithFixture(std::vector<std::unique_ptr<engine::GameObject>>&
     const std::string parentPath = controller ? levelsParent(*controller) : "";
     Json* parent = parentPath.empty() ? nullptr : objectAt(document["objects"], parentPath);
     if (!parent) {
-        engine::Log::error(file.string() + ": the fixture level finds no list of levels to join");
+        engine::Log::error(file.string() + ": the fixture levels find no list of levels to join");
         return false;
     }
-    const std::filesystem::path include = std::filesystem::relative(kLevelFile, file.parent_path());
-    (*parent)["children"].push_back({{"include", include.generic_string()}, {"name", kLevelName}});
-    (*controller)["gamePanelArray"].push_back(parentPath + "/" + kLevelName);
+    for (const ExtraLevel& level : kExtraLevels) {
+        const std::filesystem::path include =
+            std::filesystem::relative(level.file, file.parent_path());
+        (*parent)["children"].push_back(
+            {{"include", include.generic_string()}, {"name", level.name}});
+        (*controller)["gamePanelArray"].push_back(parentPath + "/" + level.name);
+    }
     engine::SceneFileResult built = engine::SceneFile::loadString(document.dump(), file);
     roots = std::move(built.roots);
     return built.ok();

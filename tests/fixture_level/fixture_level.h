@@ -9,9 +9,12 @@ namespace fixture_level {
 // The level that `play 26` opens in the fixture build: tests/fixture_level/fixture_level.json
 // added to the game's own play scene as one more level, after the 25 of the game.
 constexpr int kFixtureLevel = 26;
+// The level that `play 27` opens: tests/fixture_level/office_level.json, the office with the
+// computer (`Windows`), a scripted object that no chapter of the game places.
+constexpr int kOfficeLevel = 27;
 
-// Registers the fixture level's scripts and makes the play scene load with the level in it.
-// The game's data and every other scene stay as they are.
+// Registers the fixture level's scripts and makes the play scene load with the two levels in
+// it. The game's data and every other scene stay as they are.
 void installFixtureLevel(engine::HeadlessDriver& driver);
 
 }  // namespace fixture_level

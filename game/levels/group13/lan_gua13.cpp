@@ -1,0 +1,16 @@
+#include "game/levels/group13/lan_gua13.h"
+
+namespace game {
+
+void LanGua13::PlayAction() {
+    ConstainIdOnce(124, &LanGua13::duo);
+}
+
+void LanGua13::duo() {
+    CloseObj("langua");
+    OpenObj("languadui");
+    setPicture("failed2", spNO);
+    GameOver("分道扬镳");
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/core/binder.h"
+#include "game/interaction/shared_flag_prop.h"
+
+namespace game {
+
+// Chapter 9's horse. Touched by the magic wand (item 124) it walks up to the carriage's
+// place and stands ready in harness (`isOpen`), which the carriage reads when the leads
+// have taken their seats. Given the pumpkin (item 125) instead, it walks up, is harnessed
+// to the pumpkin carriage at once and strains at it until it collapses. A tap on it makes
+// the female lead cry, whenever it comes. It never takes the lock.
+class Ma13 : public SharedFlagProp<Ma13> {
+    ENGINE_COMPONENT(Ma13, SharedFlagProp<Ma13>)
+public:
+    bool isOpen = false;             // walked in with the wand, ready to pull the carriage
+    Sprite ma1, ma2, ma3, ma4, ma5;  // the walk, a picture a step
+    Sprite spNO;                     // she cries
+    Sprite spNO2;                    // the horse collapses
+
+    void PlayAction() override;
+    void zou();
+    void langua();
+    void zou1();
+    void zou2();
+    void zou3();
+    void zou4();
+    void zou5();
+    void zou6();
+    void feili();
+    void feili2();
+    void onClick();
+
+    static void bind(engine::Binder<Ma13>& b) {
+        b.field("ma1", &Ma13::ma1)
+            .field("ma2", &Ma13::ma2)
+            .field("ma3", &Ma13::ma3)
+            .field("ma4", &Ma13::ma4)
+            .field("ma5", &Ma13::ma5)
+            .field("spNO", &Ma13::spNO)
+            .field("spNO2", &Ma13::spNO2)
+            .method("onClick", &Ma13::onClick);
+    }
+
+private:
+    engine::Ref<engine::GameObject> ma;    // "ma1", whose picture the walk changes
+    engine::Ref<engine::GameObject> rect;  // "ma1", moved by the walk
+    engine::Ref<engine::GameObject> he;    // "he", the carriage the horse strains at
+    int c = 0;                             // which item started the walk: 1 the wand, 0 the pumpkin
+    int n = 0;                             // strain moves so far; never reset
+};
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "game/levels/group13/ma_che13.h"
+
+#include "game/levels/group13/ma13.h"
+
+namespace game {
+
+void MaChe13::PlayAction() {
+    ConstainIdOnce(125, &MaChe13::mache);
+}
+
+void MaChe13::mache() {
+    OpenObj({"maju1", "maju2", "che"});
+    CloseObj("nvzhu");
+    OpenObj("nvzuo");
+    after(1.3f, &MaChe13::shangche);
+}
+
+void MaChe13::shangche() {
+    CloseObj("nanzhu");
+    OpenObj("nanzuo");
+    ma11 = GetObj("ma2");
+    ma22 = GetObj("ma3");
+    rect = GetObj("he");
+    if (Ma13::instance->isOpen) zou1();
+}
+
+void MaChe13::bothHorses(const Sprite& picture) {
+    setPicture(ma11, picture);
+    setPicture(ma22, picture);
+}
+
+// The ride: four steps of 0.5 s to x = -414, then 3.5 s off the screen to x = -1476.
+void MaChe13::zou1() {
+    bothHorses(ma1);
+    moveX(rect, -106, 0.5f, Ease::Linear).then(&MaChe13::zou2);
+}
+
+void MaChe13::zou2() {
+    bothHorses(ma2);
+    moveX(rect, -212, 0.5f, Ease::Linear).then(&MaChe13::zou3);
+}
+
+void MaChe13::zou3() {
+    bothHorses(ma3);
+    moveX(rect, -308, 0.5f, Ease::Linear).then(&MaChe13::zou4);
+}
+
+void MaChe13::zou4() {
+    bothHorses(ma4);
+    moveX(rect, -414, 0.5f, Ease::Linear).then(&MaChe13::zou5);
+}
+
+void MaChe13::zou5() {
+    bothHorses(ma5);
+    moveX(rect, -1476, 3.5f, Ease::Linear).then(&MaChe13::chengg);
+}
+
+void MaChe13::chengg() {
+    setPicture("success", spYES);
+    GameCompelete("同坐马车");
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+#include "game/levels/group14/shu_ye13.h"
+
+namespace game {
+namespace {
+
+constexpr int kStrokeMoves = 5;  // -19.01°, 16.42°, -19.01°, 16.42°, -19.01°
+constexpr float kStrokeSeconds = 0.6f;
+
+}  // namespace
+
+void ShuYe13::PlayAction() {
+    ConstainIdOnce(129, &ShuYe13::Sao);
+}
+
+void ShuYe13::Sao() {
+    if (c == 0) {
+        if (isLocked()) return;
+        lock();
+        OpenObj("jimao2");
+        rect = GetObj("jimao2");
+    }
+    ++c;
+    rotateWorld(rect, {0, 0, -19.01f}, kStrokeSeconds, Ease::Linear).then(&ShuYe13::Sao2);
+}
+
+void ShuYe13::Sao2() {
+    ++c;
+    if (c >= kStrokeMoves) {
+        // The unlock is on its way before the path is looked at, so a scene without one
+        // still frees the level.
+        after(4, &ShuYe13::wan);
+        path->Play();
+        return;
+    }
+    rotateWorld(rect, {0, 0, 16.42f}, kStrokeSeconds, Ease::Linear).then(&ShuYe13::Sao);
+}
+
+void ShuYe13::wan() {
+    CloseObj("jimao2");
+    unlock();
+}
+
+}  // namespace game
