@@ -69,6 +69,17 @@
 #include "game/levels/group06/nv_zhu06.h"
 #include "game/levels/group06/quan_ji.h"
 #include "game/levels/group06/you_xi2.h"
+#include "game/levels/group10/gui10.h"
+#include "game/levels/group10/nan_zhu10.h"
+#include "game/levels/group10/nv_zhu10.h"
+#include "game/levels/group10/xiang_lu10.h"
+#include "game/levels/group11/can_bu11.h"
+#include "game/levels/group11/guolan11.h"
+#include "game/levels/group11/mi_feng11.h"
+#include "game/levels/group12/er_duo12.h"
+#include "game/levels/group12/luo_bu12.h"
+#include "game/levels/group12/max_tu12.h"
+#include "game/levels/group12/shouji12.h"
 #include "game/levels/group25/nv_zhu25.h"
 #include "game/levels/group25/san25.h"
 #include "game/levels/group25/xia_yu25.h"
@@ -169,6 +180,17 @@ void registerGameComponents() {
     engine::Registry::add<NanZhu06>();
     engine::Registry::add<QuanJi>();
     engine::Registry::add<YouXi2>();
+    engine::Registry::add<XiangLu10>();
+    engine::Registry::add<Gui10>();
+    engine::Registry::add<NanZhu10>();
+    engine::Registry::add<NvZhu10>();
+    engine::Registry::add<MiFeng11>();
+    engine::Registry::add<CanBu11>();
+    engine::Registry::add<Guolan11>();
+    engine::Registry::add<ErDuo12>();
+    engine::Registry::add<LuoBu12>();
+    engine::Registry::add<MaxTu12>();
+    engine::Registry::add<Shouji12>();
     engine::Registry::add<XiaYu25>();
     engine::Registry::add<San25>();
     engine::Registry::add<NvZhu25>();
