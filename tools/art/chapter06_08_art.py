@@ -21,7 +21,7 @@ FIGURES = [
 
 # Result pictures, as in results.RESULTS: background, figures (who, pose, x), props (name, x, y, size).
 RESULTS = {
-    "g10_no3": (backgrounds.haunted_house, [("nvzhu", "scared", -20), ("nanzhu", "lanternflee", 250)], [("gui", 40, 20, 200)],
+    "g10_no3": (backgrounds.haunted_house, [("nvzhu", "scared", -60), ("nanzhu", "lanternflee", 235)], [("gui", 190, 0, 140)],
                 "group 10 fail: he runs off with the lantern, leaving her with the ghost"),
     "g10_no4": (backgrounds.haunted_house, [("nvzhu", "ghost", -20), ("nanzhu", "flee", 250)], [],
                 "group 10 fail: the sheet ghost scares him away"),
