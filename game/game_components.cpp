@@ -81,6 +81,17 @@
 #include "game/levels/group09/liumangxing09.h"
 #include "game/levels/group09/maotou09.h"
 #include "game/levels/group09/nan_zhu09.h"
+#include "game/levels/group10/gui10.h"
+#include "game/levels/group10/nan_zhu10.h"
+#include "game/levels/group10/nv_zhu10.h"
+#include "game/levels/group10/xiang_lu10.h"
+#include "game/levels/group11/can_bu11.h"
+#include "game/levels/group11/guolan11.h"
+#include "game/levels/group11/mi_feng11.h"
+#include "game/levels/group12/er_duo12.h"
+#include "game/levels/group12/luo_bu12.h"
+#include "game/levels/group12/max_tu12.h"
+#include "game/levels/group12/shouji12.h"
 #include "game/levels/group13/lan_gua13.h"
 #include "game/levels/group13/ma13.h"
 #include "game/levels/group13/ma_che13.h"
@@ -204,6 +215,17 @@ void registerGameComponents() {
     engine::Registry::add<NanZhu09>();
     engine::Registry::add<Maotou09>();
     engine::Registry::add<liumangxing09>();
+    engine::Registry::add<XiangLu10>();
+    engine::Registry::add<Gui10>();
+    engine::Registry::add<NanZhu10>();
+    engine::Registry::add<NvZhu10>();
+    engine::Registry::add<MiFeng11>();
+    engine::Registry::add<CanBu11>();
+    engine::Registry::add<Guolan11>();
+    engine::Registry::add<ErDuo12>();
+    engine::Registry::add<LuoBu12>();
+    engine::Registry::add<MaxTu12>();
+    engine::Registry::add<Shouji12>();
     engine::Registry::add<LanGua13>();
     engine::Registry::add<Ma13>();
     engine::Registry::add<MaChe13>();

@@ -9,6 +9,7 @@ export PYTHONDONTWRITEBYTECODE=1  # keep tools/art free of __pycache__
 python3 make_images.py
 python3 chapters03_05.py  # chapters 3-5: their extra props and result pictures
 python3 chapter09_10_results.py  # chapters 9-10: the result pictures the shared set lacks
+python3 chapter06_08_art.py  # chapters 6-8: their extra cast and result pictures
 python3 make_sounds.py
 python3 make_fonts.py  # last: the font subsets cover the texts of data/**/*.json, the manifest included
 python3 make_docs.py

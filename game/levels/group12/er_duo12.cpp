@@ -1,0 +1,42 @@
+#include "game/levels/group12/er_duo12.h"
+
+namespace game {
+
+void ErDuo12::bind(engine::Binder<ErDuo12>& b) {
+    b.field("spNO", &ErDuo12::spNO);
+}
+
+void ErDuo12::PlayAction() {
+    ConstainIdOnce(121, &ErDuo12::chan);
+}
+
+void ErDuo12::chan() {
+    OpenObj("chanzi2");
+    chanzi2 = GetObj("chanzi2");
+    dong1();
+}
+
+void ErDuo12::dong1() {
+    count = count + 1;
+    rotate(chanzi2, {0, 0, 45}, 0.7f, Ease::Linear).then(&ErDuo12::dong2);
+}
+
+void ErDuo12::dong2() {
+    count = count + 1;
+    if (count == kDugOut) {
+        CloseObj({"erduo", "chanzi2"});
+        OpenObj("xiaotu");
+        after(1, &ErDuo12::sq);
+    } else {
+        rotate(chanzi2, {0, 0, 76}, 0.7f, Ease::Linear).then(&ErDuo12::dong1);
+    }
+}
+
+void ErDuo12::sq() {
+    CloseObj("tuzi");
+    OpenObj("tuzisq");
+    setPicture("failed2", spNO);
+    GameOver("挖出小兔子");
+}
+
+}  // namespace game
