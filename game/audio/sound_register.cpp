@@ -8,4 +8,9 @@ std::shared_ptr<engine::AudioClip> SoundRegister::GetClip(SoundType soundType) c
     return nullptr;
 }
 
+void SoundRegister::bind(engine::Binder<SoundRegister>& b) {
+    bindSingleton(b);
+    b.field("soundList", &SoundRegister::soundList);
+}
+
 }  // namespace game

@@ -32,4 +32,9 @@ void ItemPanel::writeFoundCount() {
     ItemNum->text = std::to_string(record.itemNum) + "/" + std::to_string(record.itemNumAll);
 }
 
+void ItemPanel::bind(engine::Binder<ItemPanel>& b) {
+    bindGallery(b);
+    b.field("ItemNum", &ItemPanel::ItemNum);
+}
+
 }  // namespace game

@@ -24,4 +24,14 @@ void PromotedGameStrip::OnBtn() {
     engine::System::openUrl(gameUrl->url);
 }
 
+void Success::bind(engine::Binder<Success>& b) {
+    bindStrip(b);
+    b.field("succeed", &Success::succeed);
+}
+
+void Failed::bind(engine::Binder<Failed>& b) {
+    bindStrip(b);
+    b.field("failed", &Failed::failed);
+}
+
 }  // namespace game

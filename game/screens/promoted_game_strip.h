@@ -47,10 +47,7 @@ class Success : public PromotedGameStrip {
 public:
     engine::Ref<engine::GameObject> succeed;
 
-    static void bind(engine::Binder<Success>& b) {
-        bindStrip(b);
-        b.field("succeed", &Success::succeed);
-    }
+    static void bind(engine::Binder<Success>& b);
 
 protected:
     engine::Ref<engine::GameObject>& standIn() override { return succeed; }
@@ -62,10 +59,7 @@ class Failed : public PromotedGameStrip {
 public:
     engine::Ref<engine::GameObject> failed;
 
-    static void bind(engine::Binder<Failed>& b) {
-        bindStrip(b);
-        b.field("failed", &Failed::failed);
-    }
+    static void bind(engine::Binder<Failed>& b);
 
 protected:
     engine::Ref<engine::GameObject>& standIn() override { return failed; }
