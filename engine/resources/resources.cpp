@@ -1,5 +1,7 @@
 #include "engine/resources/resources.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <fstream>
 #include <initializer_list>

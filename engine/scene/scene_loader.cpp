@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
-#include "engine/core/binder.h"
+#include "engine/core/registry.h"
 #include "engine/log/log.h"
 #include "engine/scene/object_properties.h"
 

@@ -87,7 +87,6 @@ std::optional<std::string> AchievementManager::GetAchievementName2(int id) const
 }
 
 void AchievementManager::bind(engine::Binder<AchievementManager>& b) {
-    bindSingleton(b);
     b.field("achievement", &AchievementManager::achievement)
         .method("Init", &AchievementManager::Init)
         .method("UpdateDta", &AchievementManager::UpdateDta)

@@ -73,7 +73,6 @@ void SoundManager::ListenEffect() {
 }
 
 void SoundManager::bind(engine::Binder<SoundManager>& b) {
-    bindSingleton(b);
     b.method("Init", &SoundManager::Init)
         .method("PauseBgm2", &SoundManager::PauseBgm2)
         .method("MuteBgm", &SoundManager::MuteBgm)

@@ -9,7 +9,6 @@ std::shared_ptr<engine::AudioClip> SoundRegister::GetClip(SoundType soundType) c
 }
 
 void SoundRegister::bind(engine::Binder<SoundRegister>& b) {
-    bindSingleton(b);
     b.field("soundList", &SoundRegister::soundList);
 }
 

@@ -139,7 +139,6 @@ void GameManager::spawnTapRing() {
 }
 
 void GameManager::bind(engine::Binder<GameManager>& b) {
-    bindSingleton(b);
     b.field("tipDataAll", &GameManager::tipDataAll)
         .field("_levelIconGrounp", &GameManager::_levelIconGrounp)
         .field("quan", &GameManager::quan)

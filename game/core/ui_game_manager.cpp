@@ -303,7 +303,6 @@ void UIGameManager::OnShare() {
 }
 
 void UIGameManager::bind(engine::Binder<UIGameManager>& b) {
-    bindSingleton(b);
     b.field("tipPanel", &UIGameManager::tipPanel)
         .field("gamePanelArray", &UIGameManager::gamePanelArray)
         .field("SuccessPanel", &UIGameManager::SuccessPanel)

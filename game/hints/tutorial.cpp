@@ -77,7 +77,6 @@ void Tutorial::Action() {
 }
 
 void Tutorial::bind(engine::Binder<Tutorial>& b) {
-    bindSingleton(b);
     b.field("steps", &Tutorial::steps)
         .field("hand", &Tutorial::hand)
         .field("end1", &Tutorial::end1)

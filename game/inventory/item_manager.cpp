@@ -54,7 +54,6 @@ std::shared_ptr<engine::Picture> ItemManager::GetSpItem(int position) const {
 }
 
 void ItemManager::bind(engine::Binder<ItemManager>& b) {
-    bindSingleton(b);
     b.field("itemDataAll", &ItemManager::itemDataAll)
         .method("Init", &ItemManager::Init)
         .method("UpdateDta", &ItemManager::UpdateDta);

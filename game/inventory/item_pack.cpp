@@ -160,7 +160,6 @@ void ItemPack::RemveAllItem(int id) {
 }
 
 void ItemPack::bind(engine::Binder<ItemPack>& b) {
-    bindSingleton(b);
     b.field("itemGrids", &ItemPack::itemGrids)
         .field("mergeItem", &ItemPack::mergeItem)
         .field("DragTrans", &ItemPack::DragTrans)

@@ -33,7 +33,6 @@ void ItemPanel::writeFoundCount() {
 }
 
 void ItemPanel::bind(engine::Binder<ItemPanel>& b) {
-    bindGallery(b);
     b.field("ItemNum", &ItemPanel::ItemNum);
 }
 

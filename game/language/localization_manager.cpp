@@ -78,7 +78,6 @@ std::optional<std::string> LocalizationManager::GetValue(const std::string& key)
 }
 
 void LocalizationManager::bind(engine::Binder<LocalizationManager>& b) {
-    bindSingleton(b);
     b.field("languageData", &LocalizationManager::languageData)
         .method("Init", &LocalizationManager::Init);
 }

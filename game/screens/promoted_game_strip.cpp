@@ -25,13 +25,17 @@ void PromotedGameStrip::OnBtn() {
 }
 
 void Success::bind(engine::Binder<Success>& b) {
-    bindStrip(b);
     b.field("succeed", &Success::succeed);
 }
 
 void Failed::bind(engine::Binder<Failed>& b) {
-    bindStrip(b);
     b.field("failed", &Failed::failed);
+}
+
+void PromotedGameStrip::bind(engine::Binder<PromotedGameStrip>& b) {
+    b.field("game", &PromotedGameStrip::game)
+        .field("image", &PromotedGameStrip::image)
+        .method("OnBtn", &PromotedGameStrip::OnBtn);
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/errors.h"
+#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/headless/headless_driver.h"
 #include "engine/input/hit_test.h"

@@ -1,5 +1,6 @@
 #include "game/interaction/simple_click.h"
 
+#include "engine/core/registry.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/image.h"
 #include "game/interaction/base_button.h"

@@ -1,5 +1,6 @@
 #include "game/inventory/item_pack.h"
 
+#include "engine/core/registry.h"
 #include "engine/ui/camera.h"
 #include "game/interaction/base_prop.h"
 #include "game/inventory/tip_panel.h"
