@@ -7,7 +7,8 @@ packages="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2
 libsdl2-mixer-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev"
 if [ "$1" = test ]; then
     # Mesa's EGL: the window tests run on SDL's offscreen video driver, which loads it.
-    packages="$packages libgtest-dev libbenchmark-dev libegl-mesa0 libgl1-mesa-dri"
+    # clang: CI builds and tests with it too (.ci/run).
+    packages="$packages libgtest-dev libbenchmark-dev libegl-mesa0 libgl1-mesa-dri clang"
 fi
 
 missing=""

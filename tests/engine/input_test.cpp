@@ -477,7 +477,7 @@ TEST_F(PointerInputTest, PointerEventsRunsItsBoundEvents) {
         {&pointerEvents->pointerExit, "exit"},   {&pointerEvents->beginDrag, "beginDrag"},
         {&pointerEvents->drag, "drag"},          {&pointerEvents->endDrag, "endDrag"},
     };
-    for (auto [event, name] : bound) event->addListener([name] { events.push_back(name); });
+    for (auto [event, name] : bound) event->addListener([name = name] { events.push_back(name); });
 
     driver.tap(screen(0, 0));
     driver.drag(screen(0, 0), screen(60, 0), 2);
