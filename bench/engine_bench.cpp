@@ -10,7 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/binder.h"
+#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/engine_components.h"
 #include "engine/log/log.h"

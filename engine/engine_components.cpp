@@ -1,6 +1,6 @@
 #include "engine/engine_components.h"
 
-#include "engine/core/binder.h"
+#include "engine/core/registry.h"
 #include "engine/input/pointer_events.h"
 #include "engine/tween/path_animation.h"
 #include "engine/ui/button.h"

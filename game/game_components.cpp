@@ -1,6 +1,6 @@
 #include "game/game_components.h"
 
-#include "engine/core/binder.h"
+#include "engine/core/registry.h"
 #include "game/achievements/achevement_icon.h"
 #include "game/achievements/achievement_content.h"
 #include "game/achievements/achievement_manager.h"
@@ -17,6 +17,12 @@
 #include "game/core/loading_panel.h"
 #include "game/core/scene.h"
 #include "game/core/ui_game_manager.h"
+#include "game/hints/get_tip_panel.h"
+#include "game/hints/play_way_panel.h"
+#include "game/hints/show_tip.h"
+#include "game/hints/tip_content.h"
+#include "game/hints/tutorial.h"
+#include "game/hints/tutorial_panel.h"
 #include "game/interaction/base_button.h"
 #include "game/interaction/base_prop.h"
 #include "game/interaction/click_prop.h"
@@ -27,12 +33,6 @@
 #include "game/interaction/simple_click.h"
 #include "game/interaction/simple_drag.h"
 #include "game/interaction/state_change.h"
-#include "game/hints/get_tip_panel.h"
-#include "game/hints/play_way_panel.h"
-#include "game/hints/show_tip.h"
-#include "game/hints/tip_content.h"
-#include "game/hints/tutorial.h"
-#include "game/hints/tutorial_panel.h"
 #include "game/inventory/item_content.h"
 #include "game/inventory/item_grid.h"
 #include "game/inventory/item_icon.h"
@@ -155,7 +155,6 @@ void registerGameComponents() {
     engine::Registry::add<PlayWayPanel>();
     // interaction
     engine::Registry::add<Prop>();
-    engine::Registry::add<BaseProp>();
     engine::Registry::add<SimpleClick>();
     engine::Registry::add<SimpleDrag>();
     engine::Registry::add<StateChange>();

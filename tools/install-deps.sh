@@ -8,8 +8,9 @@ libsdl2-mixer-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev"
 if [ "$1" = test ]; then
     # Mesa's EGL: the window tests run on SDL's offscreen video driver, which loads it.
     # The JDK: the JNI bridge's tests run on a real JVM, with Java stand-ins compiled by javac.
+    # clang: CI builds and tests with it too (.ci/run).
     packages="$packages libgtest-dev libbenchmark-dev libegl-mesa0 libgl1-mesa-dri \
-openjdk-17-jdk-headless"
+openjdk-17-jdk-headless clang"
 fi
 if [ "$1" = package ]; then
     # The Debian package's checks: lintian, AppStream and desktop-entry validators.

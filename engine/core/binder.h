@@ -9,11 +9,17 @@
 
 namespace engine {
 
-// Binds a component type's fields and operations in one place, its static `bind` function:
+// Binds a component type's fields and operations in one place, its static `bind` function,
+// declared in the class and defined in its .cpp:
 //
-//     static void bind(engine::Binder<Door>& b) {
+//     static void bind(engine::Binder<Door>& b);                          // door.h
+//
+//     void Door::bind(engine::Binder<Door>& b) {                          // door.cpp
 //         b.field("openPicture", &Door::openPicture).method("Open", &Door::Open);
 //     }
+//
+// A base's fields and operations are bound by the base's own `bind`, once: the registry adds
+// a type's bases before the type.
 template <class C>
 class Binder {
 public:
@@ -73,26 +79,6 @@ public:
 
 private:
     TypeInfo& info_;
-};
-
-// The component types known by name to scene files. Each type is added once, in the explicit
-// registration lists (engine::registerEngineComponents, and the game's own list).
-class Registry {
-public:
-    template <class C>
-    static void add() {
-        TypeInfo& info = C::staticType();
-        if (find(info.name())) return;
-        if constexpr (!std::is_abstract_v<C> && std::is_default_constructible_v<C>)
-            info.factory_ = [] { return std::unique_ptr<Component>(new C()); };
-        Binder<C> binder(info);
-        if constexpr (requires { C::bind(binder); }) C::bind(binder);
-        insert(info);
-    }
-    static const TypeInfo* find(std::string_view name);
-
-private:
-    static void insert(TypeInfo& info);
 };
 
 }  // namespace engine

@@ -9,17 +9,23 @@
 
 // Declares a component type: its reflection data and its base. Put it first in the class body;
 // the fields and operations are bound in the class's static `bind(engine::Binder<Self>&)`.
-#define ENGINE_COMPONENT(Self, Base)                                \
-public:                                                             \
-    using Super = Base;                                             \
-    static ::engine::TypeInfo& staticType() {                       \
-        static ::engine::TypeInfo info(#Self, &Base::staticType()); \
-        return info;                                                \
-    }                                                               \
-    const ::engine::TypeInfo& type() const override {               \
-        return staticType();                                        \
-    }                                                               \
-                                                                    \
+#define ENGINE_COMPONENT(Self, Base) ENGINE_COMPONENT_NAMED(Self, Base, #Self)
+// The same for a class template: each instance is a type of its own, named by its C++ name
+// ("game::Singleton1<game::GameManager>").
+#define ENGINE_COMPONENT_TEMPLATE(Self, Base) \
+    ENGINE_COMPONENT_NAMED(Self, Base, ::engine::typeName(typeid(Self)))
+
+#define ENGINE_COMPONENT_NAMED(Self, Base, name)                   \
+public:                                                            \
+    using Super = Base;                                            \
+    static ::engine::TypeInfo& staticType() {                      \
+        static ::engine::TypeInfo info(name, &Base::staticType()); \
+        return info;                                               \
+    }                                                              \
+    const ::engine::TypeInfo& type() const override {              \
+        return staticType();                                       \
+    }                                                              \
+                                                                   \
 private:
 
 namespace engine {

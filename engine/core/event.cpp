@@ -1,5 +1,7 @@
 #include "engine/core/event.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/binder.h"
 #include "engine/log/log.h"
 

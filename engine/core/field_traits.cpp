@@ -1,8 +1,83 @@
 #include "engine/core/field_traits.h"
 
-#include "engine/core/binder.h"
+#include <nlohmann/json.hpp>
+
+#include "engine/core/registry.h"
 
 namespace engine {
+
+std::optional<size_t> readListLength(const nlohmann::json& v, LoadContext& context) {
+    if (v.is_array()) return v.size();
+    context.fail("expected a list");
+    return std::nullopt;
+}
+
+const nlohmann::json& listElement(const nlohmann::json& v, size_t index) {
+    return v[index];
+}
+
+std::optional<std::string> readDataPath(const nlohmann::json& v, std::string_view what,
+                                        LoadContext& context) {
+    if (v.is_string()) return v.get<std::string>();
+    if (!v.is_null()) context.fail("expected " + std::string(what) + " or null");
+    return std::nullopt;
+}
+
+std::optional<int> readEnumValue(const nlohmann::json& v, std::span<const std::string_view> names,
+                                 LoadContext& context) {
+    int count = int(names.size());
+    if (v.is_number_integer() && v.get<int>() >= 0 && v.get<int>() < count) return v.get<int>();
+    if (v.is_string()) {
+        for (int i = 0; i < count; ++i)
+            if (names[i] == v.get<std::string>()) return i;
+    }
+    std::string known;
+    for (auto name : names) known += (known.empty() ? "" : ", ") + std::string(name);
+    context.fail("expected one of: " + known);
+    return std::nullopt;
+}
+
+void readComponentRef(const nlohmann::json& v, const TypeInfo& type,
+                      std::function<void(Component*)> assign, LoadContext& context) {
+    context.resolveObject(v, [assign = std::move(assign), &type, v](GameObject* object) {
+        if (!object) {
+            assign(nullptr);
+            return std::string();
+        }
+        std::string error;
+        assign(findReferencedComponent(*object, type, v, error));
+        return error;
+    });
+}
+
+void FieldTraits<int>::read(const nlohmann::json& v, int& out, LoadContext& context) {
+    if (v.is_number_integer())
+        out = v.get<int>();
+    else
+        context.fail("expected an int");
+}
+
+void FieldTraits<float>::read(const nlohmann::json& v, float& out, LoadContext& context) {
+    if (v.is_number())
+        out = v.get<float>();
+    else
+        context.fail("expected a number");
+}
+
+void FieldTraits<bool>::read(const nlohmann::json& v, bool& out, LoadContext& context) {
+    if (v.is_boolean())
+        out = v.get<bool>();
+    else
+        context.fail("expected true or false");
+}
+
+void FieldTraits<std::string>::read(const nlohmann::json& v, std::string& out,
+                                    LoadContext& context) {
+    if (v.is_string())
+        out = v.get<std::string>();
+    else
+        context.fail("expected a text");
+}
 
 bool readNumbers(const nlohmann::json& v, float* out, size_t minimum, size_t count) {
     if (!v.is_array() || v.size() < minimum || v.size() > count) return false;
@@ -11,6 +86,22 @@ bool readNumbers(const nlohmann::json& v, float* out, size_t minimum, size_t cou
         out[i] = v[i].get<float>();
     }
     return true;
+}
+
+void FieldTraits<Vec2>::read(const nlohmann::json& v, Vec2& out, LoadContext& context) {
+    float n[2] = {out.x, out.y};
+    if (readNumbers(v, n, 2, 2))
+        out = {n[0], n[1]};
+    else
+        context.fail("expected a vector [x, y]");
+}
+
+void FieldTraits<Vec3>::read(const nlohmann::json& v, Vec3& out, LoadContext& context) {
+    float n[3] = {out.x, out.y, 0};
+    if (readNumbers(v, n, 2, 3))
+        out = {n[0], n[1], n[2]};
+    else
+        context.fail("expected a vector [x, y] or [x, y, z]");
 }
 
 namespace {
@@ -43,6 +134,18 @@ bool readColor(const nlohmann::json& v, Color& out) {
     if (!readNumbers(v, n, 3, 4)) return false;
     out = {n[0], n[1], n[2], n[3]};
     return true;
+}
+
+void FieldTraits<Color>::read(const nlohmann::json& v, Color& out, LoadContext& context) {
+    if (!readColor(v, out)) context.fail("expected a colour [r, g, b, a] or \"#RRGGBBAA\"");
+}
+
+void FieldTraits<Ref<GameObject>>::read(const nlohmann::json& v, Ref<GameObject>& out,
+                                        LoadContext& context) {
+    context.resolveObject(v, [&out](GameObject* object) {
+        out = object;
+        return std::string();
+    });
 }
 
 Component* findReferencedComponent(GameObject& object, const TypeInfo& fieldType,

@@ -1,8 +1,8 @@
 #include "engine/core/type_info.h"
 
-#include <map>
+#include <cxxabi.h>
+#include <cstdlib>
 
-#include "engine/core/binder.h"
 #include "engine/core/component.h"
 
 namespace engine {
@@ -52,22 +52,11 @@ std::vector<const FieldInfo*> TypeInfo::allFields() const {
     return all;
 }
 
-namespace {
-
-std::map<std::string, TypeInfo*, std::less<>>& registered() {
-    static std::map<std::string, TypeInfo*, std::less<>> types;
-    return types;
-}
-
-}  // namespace
-
-const TypeInfo* Registry::find(std::string_view name) {
-    auto it = registered().find(name);
-    return it == registered().end() ? nullptr : it->second;
-}
-
-void Registry::insert(TypeInfo& info) {
-    registered().emplace(info.name(), &info);
+std::string typeName(const std::type_info& type) {
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> readable(
+        abi::__cxa_demangle(type.name(), nullptr, nullptr, &status), std::free);
+    return status == 0 && readable ? readable.get() : type.name();
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include <nlohmann/json_fwd.hpp>
@@ -15,6 +16,9 @@ class GameObject;
 class LoadContext;
 class Routine;
 struct CopyRemap;
+
+// The C++ name of a type, readable ("game::Singleton1<game::GameManager>").
+std::string typeName(const std::type_info& type);
 
 // One bound field of a component type: read from scene data, copied into clones.
 struct FieldInfo {

@@ -38,16 +38,7 @@ public:
     void onDrag(const PointerEvent&) override { drag.invoke(); }
     void onEndDrag(const PointerEvent&) override { endDrag.invoke(); }
 
-    static void bind(Binder<PointerEvents>& b) {
-        b.field("onPointerDown", &PointerEvents::pointerDown)
-            .field("onPointerUp", &PointerEvents::pointerUp)
-            .field("onPointerClick", &PointerEvents::pointerClick)
-            .field("onPointerEnter", &PointerEvents::pointerEnter)
-            .field("onPointerExit", &PointerEvents::pointerExit)
-            .field("onBeginDrag", &PointerEvents::beginDrag)
-            .field("onDrag", &PointerEvents::drag)
-            .field("onEndDrag", &PointerEvents::endDrag);
-    }
+    static void bind(Binder<PointerEvents>& b);
 };
 
 }  // namespace engine

@@ -11,12 +11,8 @@ namespace engine {
 template <class T, std::shared_ptr<T> (*Load)(std::string_view)>
 struct ResourceFieldTraits {
     static void read(const nlohmann::json& v, std::shared_ptr<T>& out, LoadContext& context) {
-        if (v.is_null())
-            out = nullptr;
-        else if (v.is_string())
-            out = Load(v.get<std::string>());
-        else
-            context.fail("expected a data path or null");
+        std::optional<std::string> path = readDataPath(v, "a data path", context);
+        out = path ? Load(*path) : nullptr;
     }
     static void copy(const std::shared_ptr<T>& from, std::shared_ptr<T>& to, const CopyRemap&) {
         to = from;

@@ -1,5 +1,7 @@
 #include "engine/resources/resources.h"
 
+#include <nlohmann/json.hpp>
+
 #include <cstdlib>
 #include <initializer_list>
 #include <unordered_map>

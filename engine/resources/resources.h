@@ -2,7 +2,7 @@
 
 #include <filesystem>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,7 +36,8 @@ public:
     static std::shared_ptr<Picture> picture(std::string_view path);
     // The file's bytes, with a leading UTF-8 byte order mark removed.
     static std::optional<std::string> text(std::string_view path);
-    // A parse error logs the path and the parser's message with its byte position.
+    // A parse error logs the path and the parser's message with its byte position. Callers
+    // include <nlohmann/json.hpp> themselves.
     static std::optional<nlohmann::json> json(std::string_view path);
     static std::shared_ptr<AudioClip> audioClip(std::string_view path);
 };

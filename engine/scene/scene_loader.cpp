@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/binder.h"
+#include "engine/core/registry.h"
 #include "engine/log/log.h"
 #include "engine/resources/data_files.h"
 #include "engine/scene/object_properties.h"

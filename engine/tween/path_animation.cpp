@@ -32,4 +32,18 @@ void PathAnimation::Kill() {
     tween_.kill();
 }
 
+void PathAnimation::bind(Binder<PathAnimation>& b) {
+    b.field("target", &PathAnimation::target)
+        .field("points", &PathAnimation::points)
+        .field("world", &PathAnimation::inWorld)
+        .field("duration", &PathAnimation::duration)
+        .field("ease", &PathAnimation::ease)
+        .field("loops", &PathAnimation::loops)
+        .field("playOnStart", &PathAnimation::playOnStart)
+        .field("closed", &PathAnimation::closed)
+        .field("onComplete", &PathAnimation::onComplete)
+        .method("Play", &PathAnimation::Play)
+        .method("Kill", &PathAnimation::Kill);
+}
+
 }  // namespace engine

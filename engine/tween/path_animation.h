@@ -36,19 +36,7 @@ public:
     void Kill();
     bool isPlaying() const { return tween_.isPlaying(); }
 
-    static void bind(Binder<PathAnimation>& b) {
-        b.field("target", &PathAnimation::target)
-            .field("points", &PathAnimation::points)
-            .field("world", &PathAnimation::inWorld)
-            .field("duration", &PathAnimation::duration)
-            .field("ease", &PathAnimation::ease)
-            .field("loops", &PathAnimation::loops)
-            .field("playOnStart", &PathAnimation::playOnStart)
-            .field("closed", &PathAnimation::closed)
-            .field("onComplete", &PathAnimation::onComplete)
-            .method("Play", &PathAnimation::Play)
-            .method("Kill", &PathAnimation::Kill);
-    }
+    static void bind(Binder<PathAnimation>& b);
 
 protected:
     void start() override;

@@ -13,4 +13,8 @@ bool Button::isInteractable() const {
     return true;
 }
 
+void Button::bind(Binder<Button>& b) {
+    b.field("interactable", &Button::interactable).field("onClick", &Button::onClick);
+}
+
 }  // namespace engine

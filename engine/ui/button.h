@@ -17,9 +17,7 @@ public:
     // Interactable itself and under no group that is switched off.
     bool isInteractable() const;
 
-    static void bind(Binder<Button>& b) {
-        b.field("interactable", &Button::interactable).field("onClick", &Button::onClick);
-    }
+    static void bind(Binder<Button>& b);
 };
 
 }  // namespace engine

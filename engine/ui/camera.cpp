@@ -62,4 +62,8 @@ void Canvas::fit() {
     o.setSize({kCanvasWidth, kCanvasHeight});
 }
 
+void Camera::bind(Binder<Camera>& b) {
+    b.field("orthographicSize", &Camera::orthographicSize).field("depth", &Camera::depth);
+}
+
 }  // namespace engine

@@ -31,9 +31,7 @@ public:
     static Vec3 screenToWorldMain(Vec2 screen);
     static Vec2 worldToScreenMain(Vec3 world);
 
-    static void bind(Binder<Camera>& b) {
-        b.field("orthographicSize", &Camera::orthographicSize).field("depth", &Camera::depth);
-    }
+    static void bind(Binder<Camera>& b);
 
 protected:
     // The enabled cameras are kept in a list, so finding the main one walks no scene.

@@ -35,4 +35,10 @@ void FrameAnimation::show(int frame) {
     image->picture = pictures[size_t(frame)];
 }
 
+void FrameAnimation::bind(Binder<FrameAnimation>& b) {
+    b.field("pictures", &FrameAnimation::pictures)
+        .field("secondsPerFrame", &FrameAnimation::secondsPerFrame)
+        .field("loop", &FrameAnimation::loop);
+}
+
 }  // namespace engine

@@ -27,11 +27,7 @@ public:
     // The index of the picture shown, 0 before the first enable.
     int frame() const { return frame_; }
 
-    static void bind(Binder<FrameAnimation>& b) {
-        b.field("pictures", &FrameAnimation::pictures)
-            .field("secondsPerFrame", &FrameAnimation::secondsPerFrame)
-            .field("loop", &FrameAnimation::loop);
-    }
+    static void bind(Binder<FrameAnimation>& b);
 
 protected:
     void onEnable() override;

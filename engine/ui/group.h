@@ -14,11 +14,7 @@ public:
     bool interactable = true;
     bool hitTest = true;
 
-    static void bind(Binder<Group>& b) {
-        b.field("alpha", &Group::alpha)
-            .field("interactable", &Group::interactable)
-            .field("hitTest", &Group::hitTest);
-    }
+    static void bind(Binder<Group>& b);
 };
 
 }  // namespace engine

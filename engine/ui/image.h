@@ -17,12 +17,7 @@ public:
     bool hitTest = true;               // receives the pointer
     bool preserveAspect = false;       // fit the picture inside the rectangle, centred
 
-    static void bind(Binder<Image>& b) {
-        b.field("picture", &Image::picture)
-            .field("color", &Image::color)
-            .field("hitTest", &Image::hitTest)
-            .field("preserveAspect", &Image::preserveAspect);
-    }
+    static void bind(Binder<Image>& b);
 };
 
 }  // namespace engine

@@ -38,15 +38,7 @@ public:
     bool bold = false;
     bool hitTest = false;  // labels usually let taps through to what lies beneath
 
-    static void bind(Binder<Text>& b) {
-        b.field("text", &Text::text)
-            .field("fontSize", &Text::fontSize)
-            .field("color", &Text::color)
-            .field("align", &Text::align)
-            .field("wrap", &Text::wrap)
-            .field("bold", &Text::bold)
-            .field("hitTest", &Text::hitTest);
-    }
+    static void bind(Binder<Text>& b);
 };
 
 }  // namespace engine

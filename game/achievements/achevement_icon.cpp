@@ -45,4 +45,16 @@ void AchevementIcon::OnClick() {
     panel1->setActive(true);
 }
 
+void AchevementIcon::bind(engine::Binder<AchevementIcon>& b) {
+    b.field("image", &AchevementIcon::image)
+        .field("question", &AchevementIcon::question)
+        .field("achievementPanel", &AchevementIcon::achievementPanel)
+        .field("panel1", &AchevementIcon::panel1)
+        .field("panel2", &AchevementIcon::panel2)
+        .method("ChangeAchievement", &AchevementIcon::ChangeAchievement)
+        .method("OpenAchievement", &AchevementIcon::OpenAchievement)
+        .method("CloseAchievement", &AchevementIcon::CloseAchievement)
+        .method("OnClick", &AchevementIcon::OnClick);
+}
+
 }  // namespace game

@@ -30,17 +30,7 @@ public:
     void CloseAchievement();  // not reached: under the question mark
     void OnClick();
 
-    static void bind(engine::Binder<AchevementIcon>& b) {
-        b.field("image", &AchevementIcon::image)
-            .field("question", &AchevementIcon::question)
-            .field("achievementPanel", &AchevementIcon::achievementPanel)
-            .field("panel1", &AchevementIcon::panel1)
-            .field("panel2", &AchevementIcon::panel2)
-            .method("ChangeAchievement", &AchevementIcon::ChangeAchievement)
-            .method("OpenAchievement", &AchevementIcon::OpenAchievement)
-            .method("CloseAchievement", &AchevementIcon::CloseAchievement)
-            .method("OnClick", &AchevementIcon::OnClick);
-    }
+    static void bind(engine::Binder<AchevementIcon>& b);
 
 protected:
     void start() override;

@@ -17,4 +17,9 @@ void AchievementContent::ChanggeIcon() {
     }
 }
 
+void AchievementContent::bind(engine::Binder<AchievementContent>& b) {
+    b.field("achevementIcons", &AchievementContent::achevementIcons)
+        .method("ChanggeIcon", &AchievementContent::ChanggeIcon);
+}
+
 }  // namespace game

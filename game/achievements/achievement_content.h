@@ -16,10 +16,7 @@ public:
     // Each icon shows its ending of the current page; icons past the end of the table hide.
     void ChanggeIcon();
 
-    static void bind(engine::Binder<AchievementContent>& b) {
-        b.field("achevementIcons", &AchievementContent::achevementIcons)
-            .method("ChanggeIcon", &AchievementContent::ChanggeIcon);
-    }
+    static void bind(engine::Binder<AchievementContent>& b);
 };
 
 }  // namespace game

@@ -86,4 +86,12 @@ std::optional<std::string> AchievementManager::GetAchievementName2(int id) const
     return std::nullopt;
 }
 
+void AchievementManager::bind(engine::Binder<AchievementManager>& b) {
+    b.field("achievement", &AchievementManager::achievement)
+        .method("Init", &AchievementManager::Init)
+        .method("UpdateDta", &AchievementManager::UpdateDta)
+        .method("UpdateAchievementCount", &AchievementManager::UpdateAchievementCount)
+        .method("ChangeHaveNew", &AchievementManager::ChangeHaveNew);
+}
+
 }  // namespace game

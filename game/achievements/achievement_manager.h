@@ -61,14 +61,7 @@ public:
     // Name of the first entry with this id, or none.
     std::optional<std::string> GetAchievementName2(int id) const;
 
-    static void bind(engine::Binder<AchievementManager>& b) {
-        bindSingleton(b);
-        b.field("achievement", &AchievementManager::achievement)
-            .method("Init", &AchievementManager::Init)
-            .method("UpdateDta", &AchievementManager::UpdateDta)
-            .method("UpdateAchievementCount", &AchievementManager::UpdateAchievementCount)
-            .method("ChangeHaveNew", &AchievementManager::ChangeHaveNew);
-    }
+    static void bind(engine::Binder<AchievementManager>& b);
 
 protected:
     void awake() override;

@@ -34,4 +34,9 @@ void AchievementPanel::writeFoundCount() {
         std::to_string(record.achievementNum) + "/" + std::to_string(record.achievementNumAll);
 }
 
+void AchievementPanel::bind(engine::Binder<AchievementPanel>& b) {
+    b.field("tip", &AchievementPanel::tip)
+        .field("AchievementNum", &AchievementPanel::AchievementNum);
+}
+
 }  // namespace game

@@ -18,11 +18,7 @@ public:
     engine::Ref<AchievementTip> tip;           // the tip view's reveal control
     engine::Ref<engine::Text> AchievementNum;  // found-count label: "reached/all"
 
-    static void bind(engine::Binder<AchievementPanel>& b) {
-        bindGallery(b);
-        b.field("tip", &AchievementPanel::tip)
-            .field("AchievementNum", &AchievementPanel::AchievementNum);
-    }
+    static void bind(engine::Binder<AchievementPanel>& b);
 
 protected:
     int& currentPage() const override;

@@ -27,4 +27,11 @@ void AchievementTip::ShowText() {
     showText->setActive(true);
 }
 
+void AchievementTip::bind(engine::Binder<AchievementTip>& b) {
+    b.field("getTipBtn", &AchievementTip::getTipBtn)
+        .field("showText", &AchievementTip::showText)
+        .method("ShowVedio", &AchievementTip::ShowVedio)
+        .method("ShowText", &AchievementTip::ShowText);
+}
+
 }  // namespace game

@@ -17,12 +17,7 @@ public:
     void ShowVedio();
     void ShowText();
 
-    static void bind(engine::Binder<AchievementTip>& b) {
-        b.field("getTipBtn", &AchievementTip::getTipBtn)
-            .field("showText", &AchievementTip::showText)
-            .method("ShowVedio", &AchievementTip::ShowVedio)
-            .method("ShowText", &AchievementTip::ShowText);
-    }
+    static void bind(engine::Binder<AchievementTip>& b);
 
 protected:
     void start() override;

@@ -100,4 +100,18 @@ int GalleryPanel::iconNumber(const engine::GameObject& icon, const std::string& 
     return number;
 }
 
+void GalleryPanel::bind(engine::Binder<GalleryPanel>& b) {
+    b.field("content1", &GalleryPanel::content1)
+        .field("content2", &GalleryPanel::content2)
+        .field("lastBtn", &GalleryPanel::lastBtn)
+        .field("nextBtn", &GalleryPanel::nextBtn)
+        .field("imgae", &GalleryPanel::imgae)
+        .field("showText", &GalleryPanel::showText)
+        .field("text", &GalleryPanel::text)
+        .method("OnNext", &GalleryPanel::OnNext)
+        .method("OnLast", &GalleryPanel::OnLast)
+        .method("ChangeLevel", &GalleryPanel::ChangeLevel)
+        .method("ChangePage", &GalleryPanel::ChangePage);
+}
+
 }  // namespace game

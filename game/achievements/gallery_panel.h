@@ -45,22 +45,9 @@ public:
     // number ("Achievement7" with the word "Achievement" is 7). Any other name is a data error.
     static int iconNumber(const engine::GameObject& icon, const std::string& word);
 
-protected:
-    template <class C>
-    static void bindGallery(engine::Binder<C>& b) {
-        b.field("content1", &GalleryPanel::content1)
-            .field("content2", &GalleryPanel::content2)
-            .field("lastBtn", &GalleryPanel::lastBtn)
-            .field("nextBtn", &GalleryPanel::nextBtn)
-            .field("imgae", &GalleryPanel::imgae)
-            .field("showText", &GalleryPanel::showText)
-            .field("text", &GalleryPanel::text)
-            .method("OnNext", &GalleryPanel::OnNext)
-            .method("OnLast", &GalleryPanel::OnLast)
-            .method("ChangeLevel", &GalleryPanel::ChangeLevel)
-            .method("ChangePage", &GalleryPanel::ChangePage);
-    }
+    static void bind(engine::Binder<GalleryPanel>& b);
 
+protected:
     // The opening: page 1, both pages and both labels written, the page buttons set.
     void onEnable() override;
     // Puts the containers in their places once, after the first opening.

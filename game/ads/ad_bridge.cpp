@@ -54,4 +54,8 @@ engine::NativeArgs AdBridge::rectAdUnitArgs() {
     return {layout.L1, layout.L2, 0, 0, 0, 0};
 }
 
+void AdBridge::bind(engine::Binder<AdBridge>& b) {
+    b.routine("Wait", &AdBridge::Wait);
+}
+
 }  // namespace game

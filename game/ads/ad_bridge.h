@@ -27,6 +27,8 @@ public:
 
     bool connected() const { return jo != nullptr; }
 
+    static void bind(engine::Binder<AdBridge>& b);
+
 protected:
     void update() override;
 
@@ -43,11 +45,6 @@ protected:
     static engine::NativeArgs rectAdUnitArgs();
 
     engine::Routine Wait();
-
-    template <class Bridge>
-    static void bindBridge(engine::Binder<Bridge>& b) {
-        b.routine("Wait", &AdBridge::Wait);
-    }
 
 private:
     void OnBackKey();

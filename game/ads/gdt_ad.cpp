@@ -11,7 +11,6 @@
 namespace game {
 
 void GdtAd::bind(engine::Binder<GdtAd>& b) {
-    bindBridge(b);
     b.method("InitBanner", &GdtAd::InitBanner)
         .method("InitRward", &GdtAd::InitRward)
         .method("InitNativeFK", &GdtAd::InitNativeFK)

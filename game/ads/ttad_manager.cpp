@@ -9,7 +9,6 @@
 namespace game {
 
 void TtadManager::bind(engine::Binder<TtadManager>& b) {
-    bindBridge(b);
     b.method("LoadBanner", &TtadManager::LoadBanner)
         .method("Init_Banner600_500FK", &TtadManager::Init_Banner600_500FK)
         .method("LoadInteraction", &TtadManager::LoadInteraction)

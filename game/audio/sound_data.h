@@ -21,18 +21,7 @@ struct SoundData {
 template <>
 struct engine::FieldTraits<game::SoundData> {
     static std::string kind() { return "sound entry"; }
-    static void read(const nlohmann::json& v, game::SoundData& out, LoadContext& context) {
-        if (!v.is_object() || !v.contains("soundType") || !v.contains("audioClip")) {
-            context.fail("expected {\"soundType\": name, \"audioClip\": data path}");
-            return;
-        }
-        {
-            LoadContext::PathScope scope(context, "soundType");
-            FieldTraits<game::SoundType>::read(v["soundType"], out.soundType, context);
-        }
-        LoadContext::PathScope scope(context, "audioClip");
-        FieldTraits<std::shared_ptr<AudioClip>>::read(v["audioClip"], out.audioClip, context);
-    }
+    static void read(const nlohmann::json& v, game::SoundData& out, LoadContext& context);
     static void copy(const game::SoundData& from, game::SoundData& to, const CopyRemap&) {
         to = from;
     }

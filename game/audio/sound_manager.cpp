@@ -72,4 +72,13 @@ void SoundManager::ListenEffect() {
     effect.setVolume(kEffectVolume);
 }
 
+void SoundManager::bind(engine::Binder<SoundManager>& b) {
+    b.method("Init", &SoundManager::Init)
+        .method("PauseBgm2", &SoundManager::PauseBgm2)
+        .method("MuteBgm", &SoundManager::MuteBgm)
+        .method("ListenBgm", &SoundManager::ListenBgm)
+        .method("MuteEffect", &SoundManager::MuteEffect)
+        .method("ListenEffect", &SoundManager::ListenEffect);
+}
+
 }  // namespace game

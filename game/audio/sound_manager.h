@@ -36,15 +36,7 @@ public:
     void MuteEffect();
     void ListenEffect();
 
-    static void bind(engine::Binder<SoundManager>& b) {
-        bindSingleton(b);
-        b.method("Init", &SoundManager::Init)
-            .method("PauseBgm2", &SoundManager::PauseBgm2)
-            .method("MuteBgm", &SoundManager::MuteBgm)
-            .method("ListenBgm", &SoundManager::ListenBgm)
-            .method("MuteEffect", &SoundManager::MuteEffect)
-            .method("ListenEffect", &SoundManager::ListenEffect);
-    }
+    static void bind(engine::Binder<SoundManager>& b);
 
 protected:
     void awake() override;

@@ -8,4 +8,8 @@ std::shared_ptr<engine::AudioClip> SoundRegister::GetClip(SoundType soundType) c
     return nullptr;
 }
 
+void SoundRegister::bind(engine::Binder<SoundRegister>& b) {
+    b.field("soundList", &SoundRegister::soundList);
+}
+
 }  // namespace game

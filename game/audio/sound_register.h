@@ -21,10 +21,7 @@ public:
     // The clip of the first entry for `soundType`, or none.
     std::shared_ptr<engine::AudioClip> GetClip(SoundType soundType) const;
 
-    static void bind(engine::Binder<SoundRegister>& b) {
-        bindSingleton(b);
-        b.field("soundList", &SoundRegister::soundList);
-    }
+    static void bind(engine::Binder<SoundRegister>& b);
 };
 
 }  // namespace game

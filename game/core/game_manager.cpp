@@ -138,4 +138,21 @@ void GameManager::spawnTapRing() {
     ring->setWorldPosition({point.x, point.y, 0});
 }
 
+void GameManager::bind(engine::Binder<GameManager>& b) {
+    b.field("tipDataAll", &GameManager::tipDataAll)
+        .field("_levelIconGrounp", &GameManager::_levelIconGrounp)
+        .field("quan", &GameManager::quan)
+        .field("canvas", &GameManager::canvas)
+        .field("_MergeItemGrounp", &GameManager::_MergeItemGrounp)
+        .method("Init", &GameManager::Init)
+        .method("LoadLanguage", &GameManager::LoadLanguage)
+        .method("Next", &GameManager::Next)
+        .method("OnBgmBtn", &GameManager::OnBgmBtn)
+        .method("OnEffectBtn", &GameManager::OnEffectBtn)
+        .method("Reset", &GameManager::Reset)
+        .method("Share", &GameManager::Share)
+        .method("Comment", &GameManager::Comment)
+        .method("ShowAdsCa", &GameManager::ShowAdsCa);
+}
+
 }  // namespace game

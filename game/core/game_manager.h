@@ -61,23 +61,7 @@ public:
     void Comment();
     void ShowAdsCa();
 
-    static void bind(engine::Binder<GameManager>& b) {
-        bindSingleton(b);
-        b.field("tipDataAll", &GameManager::tipDataAll)
-            .field("_levelIconGrounp", &GameManager::_levelIconGrounp)
-            .field("quan", &GameManager::quan)
-            .field("canvas", &GameManager::canvas)
-            .field("_MergeItemGrounp", &GameManager::_MergeItemGrounp)
-            .method("Init", &GameManager::Init)
-            .method("LoadLanguage", &GameManager::LoadLanguage)
-            .method("Next", &GameManager::Next)
-            .method("OnBgmBtn", &GameManager::OnBgmBtn)
-            .method("OnEffectBtn", &GameManager::OnEffectBtn)
-            .method("Reset", &GameManager::Reset)
-            .method("Share", &GameManager::Share)
-            .method("Comment", &GameManager::Comment)
-            .method("ShowAdsCa", &GameManager::ShowAdsCa);
-    }
+    static void bind(engine::Binder<GameManager>& b);
 
 protected:
     void awake() override;

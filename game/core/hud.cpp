@@ -86,4 +86,12 @@ engine::Routine HUD::HideDescription() {
     showIcon->gameObject().setActive(false);
 }
 
+void HUD::bind(engine::Binder<HUD>& b) {
+    b.field("showIcon", &HUD::showIcon)
+        .field("desc_panel", &HUD::desc_panel)
+        .method("EndSpeak", &HUD::EndSpeak)
+        .method("HideAllDescription", &HUD::HideAllDescription)
+        .routine("HideDescription", &HUD::HideDescription);
+}
+
 }  // namespace game

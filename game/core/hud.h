@@ -40,13 +40,7 @@ public:
     engine::Routine ReadDescription(std::string desc);
     engine::Routine HideDescription();
 
-    static void bind(engine::Binder<HUD>& b) {
-        b.field("showIcon", &HUD::showIcon)
-            .field("desc_panel", &HUD::desc_panel)
-            .method("EndSpeak", &HUD::EndSpeak)
-            .method("HideAllDescription", &HUD::HideAllDescription)
-            .routine("HideDescription", &HUD::HideDescription);
-    }
+    static void bind(engine::Binder<HUD>& b);
 
 protected:
     void awake() override;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/core/field_traits.h"
+#include "engine/core/enum_names.h"
 
 namespace game {
 

@@ -46,4 +46,12 @@ void LoadingPanel::jumpOneFigure() {
     engine::tween::jumpLocal(this->*hop.figure, hop.target, kHopPower, kHopCount, kHopSeconds);
 }
 
+void LoadingPanel::bind(engine::Binder<LoadingPanel>& b) {
+    b.field("game", &LoadingPanel::game)
+        .field("game1", &LoadingPanel::game1)
+        .field("game2", &LoadingPanel::game2)
+        .field("game3", &LoadingPanel::game3)
+        .field("game4", &LoadingPanel::game4);
+}
+
 }  // namespace game

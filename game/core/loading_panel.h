@@ -18,13 +18,7 @@ public:
     engine::Ref<engine::GameObject> game3;
     engine::Ref<engine::GameObject> game4;
 
-    static void bind(engine::Binder<LoadingPanel>& b) {
-        b.field("game", &LoadingPanel::game)
-            .field("game1", &LoadingPanel::game1)
-            .field("game2", &LoadingPanel::game2)
-            .field("game3", &LoadingPanel::game3)
-            .field("game4", &LoadingPanel::game4);
-    }
+    static void bind(engine::Binder<LoadingPanel>& b);
 
 protected:
     void start() override;

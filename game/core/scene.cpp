@@ -60,4 +60,14 @@ void Scene::start() {
     if (SoundManager::Instance) SoundManager::Instance->PlayBgm(SoundType::Shi, false);
 }
 
+void Scene::bind(engine::Binder<Scene>& b) {
+    b.field("levelType", &Scene::levelType)
+        .field("bg", &Scene::bg)
+        .field("playerArray", &Scene::playerArray)
+        .field("gameObjects", &Scene::gameObjects)
+        .field("movePos", &Scene::movePos)
+        .method("Init", &Scene::Init)
+        .method("HidePlayer", &Scene::HidePlayer);
+}
+
 }  // namespace game

@@ -37,15 +37,7 @@ public:
     void HidePlayer();
     engine::GameObject* GetBg() const { return bg.get(); }
 
-    static void bind(engine::Binder<Scene>& b) {
-        b.field("levelType", &Scene::levelType)
-            .field("bg", &Scene::bg)
-            .field("playerArray", &Scene::playerArray)
-            .field("gameObjects", &Scene::gameObjects)
-            .field("movePos", &Scene::movePos)
-            .method("Init", &Scene::Init)
-            .method("HidePlayer", &Scene::HidePlayer);
-    }
+    static void bind(engine::Binder<Scene>& b);
 
 protected:
     // Level 10 changes its music once its scene is on screen.

@@ -12,7 +12,7 @@ namespace game {
 // Singleton1<T>::awake() first: their own initialisation runs after it, even on a duplicate.
 template <class T>
 class Singleton1 : public engine::Component {
-    ENGINE_COMPONENT(Singleton1, engine::Component)
+    ENGINE_COMPONENT_TEMPLATE(Singleton1, engine::Component)
 public:
     static inline engine::Ref<T> Instance;
 
@@ -22,6 +22,10 @@ public:
             if (engine::World* world = engine::World::current())
                 Instance = world->findObjectOfType<T>();
         return Instance.get();
+    }
+
+    static void bind(engine::Binder<Singleton1>& b) {
+        b.field("_IsPersistent", &Singleton1::_IsPersistent);
     }
 
 protected:
@@ -42,10 +46,6 @@ protected:
         // A non-persistent singleton gives up the registration with its scene, even as a
         // duplicate: scene data keeps at most one of each.
         if (!_IsPersistent) Instance = nullptr;
-    }
-
-    static void bindSingleton(engine::Binder<T>& b) {
-        b.field("_IsPersistent", &Singleton1::_IsPersistent);
     }
 };
 

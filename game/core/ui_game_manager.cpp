@@ -302,4 +302,28 @@ void UIGameManager::OnShare() {
     if (GameManager::Instance) GameManager::Instance->Share();
 }
 
+void UIGameManager::bind(engine::Binder<UIGameManager>& b) {
+    b.field("tipPanel", &UIGameManager::tipPanel)
+        .field("gamePanelArray", &UIGameManager::gamePanelArray)
+        .field("SuccessPanel", &UIGameManager::SuccessPanel)
+        .field("FailedPanel", &UIGameManager::FailedPanel)
+        .field("ItemPack", &UIGameManager::ItemPack)
+        .field("title", &UIGameManager::title)
+        .field("loadPanel", &UIGameManager::loadPanel)
+        .field("levelText", &UIGameManager::levelText)
+        .field("successIsNew", &UIGameManager::successIsNew)
+        .field("failedIsNew", &UIGameManager::failedIsNew)
+        .field("TutorialPanel", &UIGameManager::TutorialPanel)
+        .field("firstPanel", &UIGameManager::firstPanel)
+        .method("LoadLevel", &UIGameManager::LoadLevel)
+        .method("HidePlayer", &UIGameManager::HidePlayer)
+        .method("Next", &UIGameManager::Next)
+        .method("RwardNext", &UIGameManager::RwardNext)
+        .method("Reset", &UIGameManager::Reset)
+        .method("OnBackBtn", &UIGameManager::OnBackBtn)
+        .method("OpenPanel", &UIGameManager::OpenPanel)
+        .method("ClosePanel", &UIGameManager::ClosePanel)
+        .method("OnShare", &UIGameManager::OnShare);
+}
+
 }  // namespace game

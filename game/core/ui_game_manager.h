@@ -93,30 +93,7 @@ public:
     void ClosePanel(engine::GameObject& panel);
     void OnShare();
 
-    static void bind(engine::Binder<UIGameManager>& b) {
-        bindSingleton(b);
-        b.field("tipPanel", &UIGameManager::tipPanel)
-            .field("gamePanelArray", &UIGameManager::gamePanelArray)
-            .field("SuccessPanel", &UIGameManager::SuccessPanel)
-            .field("FailedPanel", &UIGameManager::FailedPanel)
-            .field("ItemPack", &UIGameManager::ItemPack)
-            .field("title", &UIGameManager::title)
-            .field("loadPanel", &UIGameManager::loadPanel)
-            .field("levelText", &UIGameManager::levelText)
-            .field("successIsNew", &UIGameManager::successIsNew)
-            .field("failedIsNew", &UIGameManager::failedIsNew)
-            .field("TutorialPanel", &UIGameManager::TutorialPanel)
-            .field("firstPanel", &UIGameManager::firstPanel)
-            .method("LoadLevel", &UIGameManager::LoadLevel)
-            .method("HidePlayer", &UIGameManager::HidePlayer)
-            .method("Next", &UIGameManager::Next)
-            .method("RwardNext", &UIGameManager::RwardNext)
-            .method("Reset", &UIGameManager::Reset)
-            .method("OnBackBtn", &UIGameManager::OnBackBtn)
-            .method("OpenPanel", &UIGameManager::OpenPanel)
-            .method("ClosePanel", &UIGameManager::ClosePanel)
-            .method("OnShare", &UIGameManager::OnShare);
-    }
+    static void bind(engine::Binder<UIGameManager>& b);
 
 protected:
     // The start of play.

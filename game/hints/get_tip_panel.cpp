@@ -72,4 +72,15 @@ engine::GameObject& GetTipPanel::entry(const std::vector<engine::Ref<engine::Gam
     return *list[index];
 }
 
+void GetTipPanel::bind(engine::Binder<GetTipPanel>& b) {
+    b.field("ShowItem", &GetTipPanel::ShowItem)
+        .field("hideItem", &GetTipPanel::hideItem)
+        .field("mask", &GetTipPanel::mask)
+        .field("gongText", &GetTipPanel::gongText)
+        .method("OpenTip", &GetTipPanel::OpenTip)
+        .method("ShowTip", &GetTipPanel::ShowTip)
+        .method("OnGong", &GetTipPanel::OnGong)
+        .method("ShowGong", &GetTipPanel::ShowGong);
+}
+
 }  // namespace game

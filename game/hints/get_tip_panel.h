@@ -27,16 +27,7 @@ public:
     void OnGong();  // the walkthrough button
     void ShowGong();
 
-    static void bind(engine::Binder<GetTipPanel>& b) {
-        b.field("ShowItem", &GetTipPanel::ShowItem)
-            .field("hideItem", &GetTipPanel::hideItem)
-            .field("mask", &GetTipPanel::mask)
-            .field("gongText", &GetTipPanel::gongText)
-            .method("OpenTip", &GetTipPanel::OpenTip)
-            .method("ShowTip", &GetTipPanel::ShowTip)
-            .method("OnGong", &GetTipPanel::OnGong)
-            .method("ShowGong", &GetTipPanel::ShowGong);
-    }
+    static void bind(engine::Binder<GetTipPanel>& b);
 
 protected:
     // Nothing revealed yet: the walkthrough button cannot be pressed, the mask shows.

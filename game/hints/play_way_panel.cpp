@@ -8,4 +8,8 @@ void PlayWayPanel::Close() {
     gameObject().setActive(false);
 }
 
+void PlayWayPanel::bind(engine::Binder<PlayWayPanel>& b) {
+    b.method("Close", &PlayWayPanel::Close);
+}
+
 }  // namespace game

@@ -10,7 +10,7 @@ class PlayWayPanel : public engine::Component {
 public:
     void Close();
 
-    static void bind(engine::Binder<PlayWayPanel>& b) { b.method("Close", &PlayWayPanel::Close); }
+    static void bind(engine::Binder<PlayWayPanel>& b);
 };
 
 }  // namespace game

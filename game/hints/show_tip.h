@@ -13,9 +13,7 @@ public:
 
     void Show();
 
-    static void bind(engine::Binder<ShowTIp>& b) {
-        b.field("getTip", &ShowTIp::getTip).method("Show", &ShowTIp::Show);
-    }
+    static void bind(engine::Binder<ShowTIp>& b);
 };
 
 }  // namespace game

@@ -6,4 +6,8 @@ void TipCOntent::ChangeText(const std::string& content) {
     text->text = content;
 }
 
+void TipCOntent::bind(engine::Binder<TipCOntent>& b) {
+    b.field("text", &TipCOntent::text);
+}
+
 }  // namespace game

@@ -15,7 +15,7 @@ public:
 
     void ChangeText(const std::string& content);
 
-    static void bind(engine::Binder<TipCOntent>& b) { b.field("text", &TipCOntent::text); }
+    static void bind(engine::Binder<TipCOntent>& b);
 };
 
 }  // namespace game

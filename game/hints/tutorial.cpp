@@ -76,4 +76,15 @@ void Tutorial::Action() {
     controller.GameCompelete("");
 }
 
+void Tutorial::bind(engine::Binder<Tutorial>& b) {
+    b.field("steps", &Tutorial::steps)
+        .field("hand", &Tutorial::hand)
+        .field("end1", &Tutorial::end1)
+        .method("Next", &Tutorial::Next)
+        .method("Action", &Tutorial::Action)
+        .method("StopMove", &Tutorial::StopMove)
+        .method("HideStep", &Tutorial::HideStep)
+        .method("HidePanel", &Tutorial::HidePanel);
+}
+
 }  // namespace game

@@ -36,17 +36,7 @@ public:
     // The hand's strokes towards `trans`, without end.
     engine::Routine HandMove(engine::Ref<engine::GameObject> trans);
 
-    static void bind(engine::Binder<Tutorial>& b) {
-        bindSingleton(b);
-        b.field("steps", &Tutorial::steps)
-            .field("hand", &Tutorial::hand)
-            .field("end1", &Tutorial::end1)
-            .method("Next", &Tutorial::Next)
-            .method("Action", &Tutorial::Action)
-            .method("StopMove", &Tutorial::StopMove)
-            .method("HideStep", &Tutorial::HideStep)
-            .method("HidePanel", &Tutorial::HidePanel);
-    }
+    static void bind(engine::Binder<Tutorial>& b);
 
 protected:
     void start() override;

@@ -120,4 +120,11 @@ void TutorialPanel::OnEnterBtn() {
     gameObject().setActive(false);
 }
 
+void TutorialPanel::bind(engine::Binder<TutorialPanel>& b) {
+    b.field("gameObjects", &TutorialPanel::gameObjects)
+        .field("text", &TutorialPanel::text)
+        .method("OnEnterBtn", &TutorialPanel::OnEnterBtn)
+        .routine("StartTuTorialPanel", &TutorialPanel::StartTuTorialPanel);
+}
+
 }  // namespace game

@@ -36,12 +36,7 @@ public:
     void OnEnterBtn();
     engine::Routine StartTuTorialPanel();
 
-    static void bind(engine::Binder<TutorialPanel>& b) {
-        b.field("gameObjects", &TutorialPanel::gameObjects)
-            .field("text", &TutorialPanel::text)
-            .method("OnEnterBtn", &TutorialPanel::OnEnterBtn)
-            .routine("StartTuTorialPanel", &TutorialPanel::StartTuTorialPanel);
-    }
+    static void bind(engine::Binder<TutorialPanel>& b);
 
 protected:
     // Back to the first picture, then the timeline from its start.

@@ -8,4 +8,8 @@ void BaseButton::OnEnterSence(const std::string& sceneName) {
     world()->loadScene(sceneName);
 }
 
+void BaseButton::bind(engine::Binder<BaseButton>& b) {
+    b.method("OnClick", &BaseButton::OnClick);
+}
+
 }  // namespace game

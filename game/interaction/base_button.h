@@ -14,7 +14,7 @@ public:
     virtual void OnEnterSence(const std::string& sceneName);
     virtual void OnClick() {}
 
-    static void bind(engine::Binder<BaseButton>& b) { b.method("OnClick", &BaseButton::OnClick); }
+    static void bind(engine::Binder<BaseButton>& b);
 };
 
 }  // namespace game

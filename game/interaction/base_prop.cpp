@@ -219,4 +219,8 @@ engine::Routine BaseProp::Delety(float timer, std::function<void()> play) {
     if (play) play();
 }
 
+void BaseProp::bind(engine::Binder<BaseProp>& b) {
+    b.method("PlayAction", &BaseProp::PlayAction).method("EnterAction", &BaseProp::EnterAction);
+}
+
 }  // namespace game

@@ -40,9 +40,7 @@ public:
     // Registers this object's PlayAction as the pending drop reaction.
     void EnterAction();
 
-    static void bind(engine::Binder<BaseProp>& b) {
-        b.method("PlayAction", &BaseProp::PlayAction).method("EnterAction", &BaseProp::EnterAction);
-    }
+    static void bind(engine::Binder<BaseProp>& b);
 
 protected:
     using Ease = engine::Ease;

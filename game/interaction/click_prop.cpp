@@ -14,4 +14,8 @@ engine::Routine ClickProp::Delety() {
     co_await engine::NextFrame{};
 }
 
+void ClickProp::bind(engine::Binder<ClickProp>& b) {
+    b.method("PlayAction", &ClickProp::PlayAction);
+}
+
 }  // namespace game

@@ -15,9 +15,7 @@ public:
     void onPointerClick(const engine::PointerEvent& event) override;
     void PlayAction();
 
-    static void bind(engine::Binder<ClickProp>& b) {
-        b.method("PlayAction", &ClickProp::PlayAction);
-    }
+    static void bind(engine::Binder<ClickProp>& b);
 
 private:
     engine::Routine Delety();

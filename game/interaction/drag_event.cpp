@@ -16,4 +16,8 @@ void DragEvent::PlayAction() {
     if (ItemGrid* held = UIGameManager::Instance->currentItemGrid.get()) held->TakeAway();
 }
 
+void DragEvent::bind(engine::Binder<DragEvent>& b) {
+    b.method("PlayAction", &DragEvent::PlayAction);
+}
+
 }  // namespace game

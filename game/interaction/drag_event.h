@@ -14,9 +14,7 @@ public:
     void onPointerEnter(const engine::PointerEvent& event) override;
     void PlayAction();
 
-    static void bind(engine::Binder<DragEvent>& b) {
-        b.method("PlayAction", &DragEvent::PlayAction);
-    }
+    static void bind(engine::Binder<DragEvent>& b);
 };
 
 }  // namespace game

@@ -66,4 +66,17 @@ void Prop::OnPointerUp() {
     engine::Log::info("PointerUp:" + name);
 }
 
+void Prop::bind(engine::Binder<Prop>& b) {
+    b.field("name", &Prop::name)
+        .field("itemSprite", &Prop::itemSprite)
+        .field("id", &Prop::id)
+        .field("propType", &Prop::propType)
+        .field("canvas", &Prop::canvas)
+        .field("obj", &Prop::obj)
+        .method("OnPointerEnter", &Prop::OnPointerEnter)
+        .method("OnPointerExit", &Prop::OnPointerExit)
+        .method("OnPointerPress", &Prop::OnPointerPress)
+        .method("OnPointerUp", &Prop::OnPointerUp);
+}
+
 }  // namespace game

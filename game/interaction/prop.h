@@ -49,18 +49,7 @@ public:
     virtual void OnPointerPress();
     virtual void OnPointerUp();
 
-    static void bind(engine::Binder<Prop>& b) {
-        b.field("name", &Prop::name)
-            .field("itemSprite", &Prop::itemSprite)
-            .field("id", &Prop::id)
-            .field("propType", &Prop::propType)
-            .field("canvas", &Prop::canvas)
-            .field("obj", &Prop::obj)
-            .method("OnPointerEnter", &Prop::OnPointerEnter)
-            .method("OnPointerExit", &Prop::OnPointerExit)
-            .method("OnPointerPress", &Prop::OnPointerPress)
-            .method("OnPointerUp", &Prop::OnPointerUp);
-    }
+    static void bind(engine::Binder<Prop>& b);
 
 protected:
     // Destroys `obj` when set, else the prop's own object.

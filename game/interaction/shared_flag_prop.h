@@ -21,7 +21,7 @@ namespace game {
 // SharedFlagProp<Script>::awake() first.
 template <class Script>
 class SharedFlagProp : public BaseProp {
-    ENGINE_COMPONENT(SharedFlagProp, BaseProp)
+    ENGINE_COMPONENT_TEMPLATE(SharedFlagProp, BaseProp)
 public:
     static inline engine::Ref<Script> instance;
 

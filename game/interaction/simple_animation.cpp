@@ -36,4 +36,16 @@ void SimpleAnimation::Fade() {
     });
 }
 
+void SimpleAnimation::bind(engine::Binder<SimpleAnimation>& b) {
+    b.field("pos", &SimpleAnimation::pos)
+        .field("timer", &SimpleAnimation::timer)
+        .field("showItems", &SimpleAnimation::showItems)
+        .field("hideItems", &SimpleAnimation::hideItems)
+        .field("hideItemRay", &SimpleAnimation::hideItemRay)
+        .field("showItemRay", &SimpleAnimation::showItemRay)
+        .field("moveTransform", &SimpleAnimation::moveTransform)
+        .method("Move", &SimpleAnimation::Move)
+        .method("Fade", &SimpleAnimation::Fade);
+}
+
 }  // namespace game

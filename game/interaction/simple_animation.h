@@ -27,17 +27,7 @@ public:
     // Fades the image of `pos` out, then hides `pos`.
     void Fade();
 
-    static void bind(engine::Binder<SimpleAnimation>& b) {
-        b.field("pos", &SimpleAnimation::pos)
-            .field("timer", &SimpleAnimation::timer)
-            .field("showItems", &SimpleAnimation::showItems)
-            .field("hideItems", &SimpleAnimation::hideItems)
-            .field("hideItemRay", &SimpleAnimation::hideItemRay)
-            .field("showItemRay", &SimpleAnimation::showItemRay)
-            .field("moveTransform", &SimpleAnimation::moveTransform)
-            .method("Move", &SimpleAnimation::Move)
-            .method("Fade", &SimpleAnimation::Fade);
-    }
+    static void bind(engine::Binder<SimpleAnimation>& b);
 
 private:
     void useDefaultTimer();

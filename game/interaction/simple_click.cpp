@@ -15,4 +15,14 @@ void SimpleClick::onPointerClick(const engine::PointerEvent&) {
     if (isDestory) world()->destroy(obj ? obj.get() : &gameObject());
 }
 
+void SimpleClick::bind(engine::Binder<SimpleClick>& b) {
+    b.field("showItems", &SimpleClick::showItems)
+        .field("hideItems", &SimpleClick::hideItems)
+        .field("obj", &SimpleClick::obj)
+        .field("isDestory", &SimpleClick::isDestory)
+        .field("prop", &SimpleClick::prop)
+        .field("hideRaycasts", &SimpleClick::hideRaycasts)
+        .field("showRaycasts", &SimpleClick::showRaycasts);
+}
+
 }  // namespace game

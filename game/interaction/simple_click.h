@@ -23,15 +23,7 @@ public:
 
     void onPointerClick(const engine::PointerEvent& event) override;
 
-    static void bind(engine::Binder<SimpleClick>& b) {
-        b.field("showItems", &SimpleClick::showItems)
-            .field("hideItems", &SimpleClick::hideItems)
-            .field("obj", &SimpleClick::obj)
-            .field("isDestory", &SimpleClick::isDestory)
-            .field("prop", &SimpleClick::prop)
-            .field("hideRaycasts", &SimpleClick::hideRaycasts)
-            .field("showRaycasts", &SimpleClick::showRaycasts);
-    }
+    static void bind(engine::Binder<SimpleClick>& b);
 };
 
 }  // namespace game

@@ -22,4 +22,17 @@ void SimpleDrag::PlayAction() {
     if (isDestory && Object) world()->destroy(Object.get());
 }
 
+void SimpleDrag::bind(engine::Binder<SimpleDrag>& b) {
+    b.field("showItem", &SimpleDrag::showItem)
+        .field("id", &SimpleDrag::id)
+        .field("hideItem", &SimpleDrag::hideItem)
+        .field("prop", &SimpleDrag::prop)
+        .field("isDestory", &SimpleDrag::isDestory)
+        .field("Object", &SimpleDrag::Object)
+        .field("showRaycast", &SimpleDrag::showRaycast)
+        .field("hideRaycast", &SimpleDrag::hideRaycast)
+        .field("soundType", &SimpleDrag::soundType)
+        .field("isVoice", &SimpleDrag::isVoice);
+}
+
 }  // namespace game

@@ -29,18 +29,7 @@ public:
     void onPointerEnter(const engine::PointerEvent& event) override;
     void PlayAction() override;
 
-    static void bind(engine::Binder<SimpleDrag>& b) {
-        b.field("showItem", &SimpleDrag::showItem)
-            .field("id", &SimpleDrag::id)
-            .field("hideItem", &SimpleDrag::hideItem)
-            .field("prop", &SimpleDrag::prop)
-            .field("isDestory", &SimpleDrag::isDestory)
-            .field("Object", &SimpleDrag::Object)
-            .field("showRaycast", &SimpleDrag::showRaycast)
-            .field("hideRaycast", &SimpleDrag::hideRaycast)
-            .field("soundType", &SimpleDrag::soundType)
-            .field("isVoice", &SimpleDrag::isVoice);
-    }
+    static void bind(engine::Binder<SimpleDrag>& b);
 };
 
 }  // namespace game

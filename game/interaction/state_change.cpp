@@ -8,4 +8,10 @@ void StateChange::Change() {
     OpenObj(showItem2);
 }
 
+void StateChange::bind(engine::Binder<StateChange>& b) {
+    b.field("showItem1", &StateChange::showItem1)
+        .field("showItem2", &StateChange::showItem2)
+        .method("Change", &StateChange::Change);
+}
+
 }  // namespace game

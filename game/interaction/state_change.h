@@ -14,11 +14,7 @@ public:
 
     void Change();
 
-    static void bind(engine::Binder<StateChange>& b) {
-        b.field("showItem1", &StateChange::showItem1)
-            .field("showItem2", &StateChange::showItem2)
-            .method("Change", &StateChange::Change);
-    }
+    static void bind(engine::Binder<StateChange>& b);
 };
 
 }  // namespace game

@@ -17,4 +17,9 @@ void ItemContent::ChanggeIcon() {
     }
 }
 
+void ItemContent::bind(engine::Binder<ItemContent>& b) {
+    b.field("achevementIcons", &ItemContent::achevementIcons)
+        .method("ChanggeIcon", &ItemContent::ChanggeIcon);
+}
+
 }  // namespace game

@@ -16,10 +16,7 @@ public:
     // Each icon shows its item of the current page; icons past the end of the table hide.
     void ChanggeIcon();
 
-    static void bind(engine::Binder<ItemContent>& b) {
-        b.field("achevementIcons", &ItemContent::achevementIcons)
-            .method("ChanggeIcon", &ItemContent::ChanggeIcon);
-    }
+    static void bind(engine::Binder<ItemContent>& b);
 };
 
 }  // namespace game

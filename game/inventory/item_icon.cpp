@@ -47,4 +47,14 @@ void ItemIcon::Show() {
     itemPanel->ShowBigImage(currentItemId);
 }
 
+void ItemIcon::bind(engine::Binder<ItemIcon>& b) {
+    b.field("image", &ItemIcon::image)
+        .field("question", &ItemIcon::question)
+        .field("itemPanel", &ItemIcon::itemPanel)
+        .method("ChangeAchievement", &ItemIcon::ChangeAchievement)
+        .method("OpenItem", &ItemIcon::OpenItem)
+        .method("CloseItem", &ItemIcon::CloseItem)
+        .method("Show", &ItemIcon::Show);
+}
+
 }  // namespace game

@@ -29,15 +29,7 @@ public:
     // The large view of this icon's item.
     void Show();
 
-    static void bind(engine::Binder<ItemIcon>& b) {
-        b.field("image", &ItemIcon::image)
-            .field("question", &ItemIcon::question)
-            .field("itemPanel", &ItemIcon::itemPanel)
-            .method("ChangeAchievement", &ItemIcon::ChangeAchievement)
-            .method("OpenItem", &ItemIcon::OpenItem)
-            .method("CloseItem", &ItemIcon::CloseItem)
-            .method("Show", &ItemIcon::Show);
-    }
+    static void bind(engine::Binder<ItemIcon>& b);
 
 protected:
     void start() override;

@@ -53,4 +53,10 @@ std::shared_ptr<engine::Picture> ItemManager::GetSpItem(int position) const {
     return entryAtPosition(itemDataAll.first().itemGrounp, position, "the item table").sprite;
 }
 
+void ItemManager::bind(engine::Binder<ItemManager>& b) {
+    b.field("itemDataAll", &ItemManager::itemDataAll)
+        .method("Init", &ItemManager::Init)
+        .method("UpdateDta", &ItemManager::UpdateDta);
+}
+
 }  // namespace game

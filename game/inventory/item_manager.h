@@ -48,12 +48,7 @@ public:
     int GetItemId(int position) const;
     std::shared_ptr<engine::Picture> GetSpItem(int position) const;
 
-    static void bind(engine::Binder<ItemManager>& b) {
-        bindSingleton(b);
-        b.field("itemDataAll", &ItemManager::itemDataAll)
-            .method("Init", &ItemManager::Init)
-            .method("UpdateDta", &ItemManager::UpdateDta);
-    }
+    static void bind(engine::Binder<ItemManager>& b);
 
 protected:
     void awake() override;

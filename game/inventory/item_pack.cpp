@@ -159,4 +159,13 @@ void ItemPack::RemveAllItem(int id) {
     while (ItemGrid* slot = firstHolding(id)) slot->TakeAway();
 }
 
+void ItemPack::bind(engine::Binder<ItemPack>& b) {
+    b.field("itemGrids", &ItemPack::itemGrids)
+        .field("mergeItem", &ItemPack::mergeItem)
+        .field("DragTrans", &ItemPack::DragTrans)
+        .field("tip", &ItemPack::tip)
+        .method("OpenTip", &ItemPack::OpenTip)
+        .method("CloseTip", &ItemPack::CloseTip);
+}
+
 }  // namespace game

@@ -65,15 +65,7 @@ public:
     void RemveItem(int id);
     void RemveAllItem(int id);
 
-    static void bind(engine::Binder<ItemPack>& b) {
-        bindSingleton(b);
-        b.field("itemGrids", &ItemPack::itemGrids)
-            .field("mergeItem", &ItemPack::mergeItem)
-            .field("DragTrans", &ItemPack::DragTrans)
-            .field("tip", &ItemPack::tip)
-            .method("OpenTip", &ItemPack::OpenTip)
-            .method("CloseTip", &ItemPack::CloseTip);
-    }
+    static void bind(engine::Binder<ItemPack>& b);
 
 protected:
     void awake() override;

@@ -32,4 +32,8 @@ void ItemPanel::writeFoundCount() {
     ItemNum->text = std::to_string(record.itemNum) + "/" + std::to_string(record.itemNumAll);
 }
 
+void ItemPanel::bind(engine::Binder<ItemPanel>& b) {
+    b.field("ItemNum", &ItemPanel::ItemNum);
+}
+
 }  // namespace game

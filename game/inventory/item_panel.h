@@ -16,10 +16,7 @@ class ItemPanel : public GalleryPanel {
 public:
     engine::Ref<engine::Text> ItemNum;  // obtained-count label: "obtained/all"
 
-    static void bind(engine::Binder<ItemPanel>& b) {
-        bindGallery(b);
-        b.field("ItemNum", &ItemPanel::ItemNum);
-    }
+    static void bind(engine::Binder<ItemPanel>& b);
 
 protected:
     int& currentPage() const override;

@@ -23,4 +23,8 @@ void MergeProp::onPointerClick(const engine::PointerEvent&) {
     destroyTaken();
 }
 
+void MergeProp::bind(engine::Binder<MergeProp>& b) {
+    b.field("idGrounp", &MergeProp::idGrounp).field("mergeProp", &MergeProp::mergeProp);
+}
+
 }  // namespace game

@@ -18,9 +18,7 @@ public:
 
     void onPointerClick(const engine::PointerEvent& event) override;
 
-    static void bind(engine::Binder<MergeProp>& b) {
-        b.field("idGrounp", &MergeProp::idGrounp).field("mergeProp", &MergeProp::mergeProp);
-    }
+    static void bind(engine::Binder<MergeProp>& b);
 };
 
 }  // namespace game

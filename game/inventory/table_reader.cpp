@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/core/errors.h"
 #include "engine/resources/resources.h"
 
@@ -31,6 +33,16 @@ int TableReader::integer(const char* key) const {
     const nlohmann::json& value = member(key);
     if (!isInt32(value)) fail(key, "expected an integer");
     return value.get<int>();
+}
+
+size_t TableReader::listLength(const char* key) const {
+    const nlohmann::json& array = member(key);
+    if (!array.is_array()) fail(key, "expected a list");
+    return array.size();
+}
+
+TableReader TableReader::listEntry(const char* key, size_t index) const {
+    return TableReader(member(key)[index], place(key) + "[" + std::to_string(index) + "]");
 }
 
 std::string TableReader::text(const char* key) const {

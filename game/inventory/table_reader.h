@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 
 #include "engine/resources/picture.h"
 
@@ -32,17 +32,16 @@ public:
     // A required list of objects, each read by `read`.
     template <class Entry>
     std::vector<Entry> list(const char* key, Entry (*read)(const TableReader&)) const {
-        const nlohmann::json& array = member(key);
-        if (!array.is_array()) fail(key, "expected a list");
         std::vector<Entry> entries;
-        entries.reserve(array.size());
-        for (size_t i = 0; i < array.size(); ++i)
-            entries.push_back(
-                read(TableReader(array[i], place(key) + "[" + std::to_string(i) + "]")));
+        size_t length = listLength(key);
+        entries.reserve(length);
+        for (size_t i = 0; i < length; ++i) entries.push_back(read(listEntry(key, i)));
         return entries;
     }
 
 private:
+    size_t listLength(const char* key) const;  // a required list
+    TableReader listEntry(const char* key, size_t index) const;
     const nlohmann::json& member(const char* key) const;
     std::string place(const char* key) const;
     [[noreturn]] void fail(const char* key, const std::string& problem) const;

@@ -25,4 +25,8 @@ void TipPanel::onPointerClick(const engine::PointerEvent&) {
     gameObject().setActive(false);
 }
 
+void TipPanel::bind(engine::Binder<TipPanel>& b) {
+    b.field("itemImage", &TipPanel::itemImage);
+}
+
 }  // namespace game

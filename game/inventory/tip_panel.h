@@ -23,7 +23,7 @@ public:
     void RegistAction(std::function<void()> callback);
     void onPointerClick(const engine::PointerEvent& event) override;
 
-    static void bind(engine::Binder<TipPanel>& b) { b.field("itemImage", &TipPanel::itemImage); }
+    static void bind(engine::Binder<TipPanel>& b);
 
 protected:
     void awake() override;

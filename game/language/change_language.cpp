@@ -29,4 +29,12 @@ void ChangeLanguage::change(std::string_view code) {
     world()->loadScene(Constant::InitScene);
 }
 
+void ChangeLanguage::bind(engine::Binder<ChangeLanguage>& b) {
+    b.method("ChangeChinese", &ChangeLanguage::ChangeChinese)
+        .method("ChangeChineseT", &ChangeLanguage::ChangeChineseT)
+        .method("ChangeEnglish", &ChangeLanguage::ChangeEnglish)
+        .method("ChangeJapanese", &ChangeLanguage::ChangeJapanese)
+        .method("ChangeKorean", &ChangeLanguage::ChangeKorean);
+}
+
 }  // namespace game

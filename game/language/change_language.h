@@ -17,13 +17,7 @@ public:
     void ChangeJapanese();
     void ChangeKorean();
 
-    static void bind(engine::Binder<ChangeLanguage>& b) {
-        b.method("ChangeChinese", &ChangeLanguage::ChangeChinese)
-            .method("ChangeChineseT", &ChangeLanguage::ChangeChineseT)
-            .method("ChangeEnglish", &ChangeLanguage::ChangeEnglish)
-            .method("ChangeJapanese", &ChangeLanguage::ChangeJapanese)
-            .method("ChangeKorean", &ChangeLanguage::ChangeKorean);
-    }
+    static void bind(engine::Binder<ChangeLanguage>& b);
 
 private:
     void change(std::string_view code);

@@ -1,5 +1,7 @@
 #include "game/language/language_data.h"
 
+#include <nlohmann/json.hpp>
+
 #include "engine/log/log.h"
 #include "engine/resources/resources.h"
 

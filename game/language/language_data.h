@@ -26,12 +26,8 @@ template <>
 struct engine::FieldTraits<game::LanguageData> {
     static std::string kind() { return "language files asset"; }
     static void read(const nlohmann::json& v, game::LanguageData& out, LoadContext& context) {
-        if (v.is_null())
-            out = {};
-        else if (v.is_string())
-            out = game::LanguageData::load(v.get<std::string>());
-        else
-            context.fail("expected the asset's data path or null");
+        std::optional<std::string> path = readDataPath(v, "the asset's data path", context);
+        out = path ? game::LanguageData::load(*path) : game::LanguageData{};
     }
     static void copy(const game::LanguageData& from, game::LanguageData& to, const CopyRemap&) {
         to = from;

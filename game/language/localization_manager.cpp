@@ -77,4 +77,9 @@ std::optional<std::string> LocalizationManager::GetValue(const std::string& key)
     return found->second;
 }
 
+void LocalizationManager::bind(engine::Binder<LocalizationManager>& b) {
+    b.field("languageData", &LocalizationManager::languageData)
+        .method("Init", &LocalizationManager::Init);
+}
+
 }  // namespace game

@@ -29,11 +29,7 @@ public:
     // The text for `key`, or none.
     std::optional<std::string> GetValue(const std::string& key) const;
 
-    static void bind(engine::Binder<LocalizationManager>& b) {
-        bindSingleton(b);
-        b.field("languageData", &LocalizationManager::languageData)
-            .method("Init", &LocalizationManager::Init);
-    }
+    static void bind(engine::Binder<LocalizationManager>& b);
 
 protected:
     void awake() override;

@@ -15,4 +15,8 @@ void LocalizationText::awake() {
     label->text = LocalizationManager::Instance->GetValue(key).value_or("");
 }
 
+void LocalizationText::bind(engine::Binder<LocalizationText>& b) {
+    b.field("key", &LocalizationText::key);
+}
+
 }  // namespace game

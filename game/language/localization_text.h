@@ -14,9 +14,7 @@ class LocalizationText : public engine::Component {
 public:
     std::string key;
 
-    static void bind(engine::Binder<LocalizationText>& b) {
-        b.field("key", &LocalizationText::key);
-    }
+    static void bind(engine::Binder<LocalizationText>& b);
 
 protected:
     void awake() override;

@@ -2,6 +2,7 @@
 
 #include "engine/bridge/native_bridge.h"
 #include "engine/core/event.h"
+#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/headless/headless_driver.h"
 #include "engine/input/hit_test.h"

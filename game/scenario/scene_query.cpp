@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/core/binder.h"
+#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/pointer_handlers.h"

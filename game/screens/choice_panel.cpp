@@ -129,4 +129,26 @@ void ChoicePanel::OnStartAni() {
     world()->loadScene(Constant::StageHallScene);
 }
 
+void ChoicePanel::bind(engine::Binder<ChoicePanel>& b) {
+    b.field("nextBtn", &ChoicePanel::nextBtn)
+        .field("lastBtn", &ChoicePanel::lastBtn)
+        .field("contentPrefab", &ChoicePanel::contentPrefab)
+        .field("contentTrans", &ChoicePanel::contentTrans)
+        .field("text", &ChoicePanel::text)
+        .field("configBtn", &ChoicePanel::configBtn)
+        .field("config", &ChoicePanel::config)
+        .field("redPoint", &ChoicePanel::redPoint)
+        .field("achievementPanel", &ChoicePanel::achievementPanel)
+        .method("OnNextBtn", &ChoicePanel::OnNextBtn)
+        .method("OnLastBtn", &ChoicePanel::OnLastBtn)
+        .method("ChangePage", &ChoicePanel::ChangePage)
+        .method("ChangeLevel", &ChoicePanel::ChangeLevel)
+        .method("PlayAni", &ChoicePanel::PlayAni)
+        .method("OnConfigBtn", &ChoicePanel::OnConfigBtn)
+        .method("OnAchievementBtn", &ChoicePanel::OnAchievementBtn)
+        .method("OnBackBtn", &ChoicePanel::OnBackBtn)
+        .method("OnEndAni", &ChoicePanel::OnEndAni)
+        .method("OnStartAni", &ChoicePanel::OnStartAni);
+}
+
 }  // namespace game

@@ -73,4 +73,22 @@ void ConfigPanel::CloseBtn(engine::GameObject& panel) {
     panel.setActive(false);
 }
 
+void ConfigPanel::bind(engine::Binder<ConfigPanel>& b) {
+    b.field("startPanel", &ConfigPanel::startPanel)
+        .field("choicePanel", &ConfigPanel::choicePanel)
+        .field("image", &ConfigPanel::image)
+        .field("gang", &ConfigPanel::gang)
+        .field("gang2", &ConfigPanel::gang2)
+        .field("playWayPanel", &ConfigPanel::playWayPanel)
+        .method("ChangeBgm", &ConfigPanel::ChangeBgm)
+        .method("ChangeEffect", &ConfigPanel::ChangeEffect)
+        .method("OnBgmBtn", &ConfigPanel::OnBgmBtn)
+        .method("OnEffectBtn", &ConfigPanel::OnEffectBtn)
+        .method("OnBack", &ConfigPanel::OnBack)
+        .method("OnPlayWay", &ConfigPanel::OnPlayWay)
+        .method("OnPlayWayBtn", &ConfigPanel::OnPlayWayBtn)
+        .method("OnComment", &ConfigPanel::OnComment)
+        .method("CloseBtn", &ConfigPanel::CloseBtn);
+}
+
 }  // namespace game

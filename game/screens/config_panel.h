@@ -31,23 +31,7 @@ public:
     void OnComment();
     void CloseBtn(engine::GameObject& panel);
 
-    static void bind(engine::Binder<ConfigPanel>& b) {
-        b.field("startPanel", &ConfigPanel::startPanel)
-            .field("choicePanel", &ConfigPanel::choicePanel)
-            .field("image", &ConfigPanel::image)
-            .field("gang", &ConfigPanel::gang)
-            .field("gang2", &ConfigPanel::gang2)
-            .field("playWayPanel", &ConfigPanel::playWayPanel)
-            .method("ChangeBgm", &ConfigPanel::ChangeBgm)
-            .method("ChangeEffect", &ConfigPanel::ChangeEffect)
-            .method("OnBgmBtn", &ConfigPanel::OnBgmBtn)
-            .method("OnEffectBtn", &ConfigPanel::OnEffectBtn)
-            .method("OnBack", &ConfigPanel::OnBack)
-            .method("OnPlayWay", &ConfigPanel::OnPlayWay)
-            .method("OnPlayWayBtn", &ConfigPanel::OnPlayWayBtn)
-            .method("OnComment", &ConfigPanel::OnComment)
-            .method("CloseBtn", &ConfigPanel::CloseBtn);
-    }
+    static void bind(engine::Binder<ConfigPanel>& b);
 
 protected:
     void onEnable() override {

@@ -16,4 +16,11 @@ void Content::PlayAni() {
     for (const auto& button : levels) engine::runStep("Level.QiaoAni", [&] { button->QiaoAni(); });
 }
 
+void Content::bind(engine::Binder<Content>& b) {
+    b.field("levels", &Content::levels)
+        .field("contentNum", &Content::contentNum)
+        .method("ChangeLevel", &Content::ChangeLevel)
+        .method("PlayAni", &Content::PlayAni);
+}
+
 }  // namespace game

@@ -20,12 +20,7 @@ public:
     // On the page shown, the stamps of completed chapters appear (dropping in the first time).
     void PlayAni();
 
-    static void bind(engine::Binder<Content>& b) {
-        b.field("levels", &Content::levels)
-            .field("contentNum", &Content::contentNum)
-            .method("ChangeLevel", &Content::ChangeLevel)
-            .method("PlayAni", &Content::PlayAni);
-    }
+    static void bind(engine::Binder<Content>& b);
 };
 
 }  // namespace game

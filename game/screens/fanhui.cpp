@@ -11,4 +11,8 @@ void Fanhui::fanhui() {
     if (AdmobInterface::instance) AdmobInterface::instance->RemoveBanner();
 }
 
+void Fanhui::bind(engine::Binder<Fanhui>& b) {
+    b.field("over", &Fanhui::over).field("open", &Fanhui::open).method("fanhui", &Fanhui::fanhui);
+}
+
 }  // namespace game

@@ -14,11 +14,7 @@ public:
 
     void fanhui();
 
-    static void bind(engine::Binder<Fanhui>& b) {
-        b.field("over", &Fanhui::over)
-            .field("open", &Fanhui::open)
-            .method("fanhui", &Fanhui::fanhui);
-    }
+    static void bind(engine::Binder<Fanhui>& b);
 };
 
 }  // namespace game

@@ -61,4 +61,8 @@ engine::Routine FirstPanel::Intro() {
         });
 }
 
+void FirstPanel::bind(engine::Binder<FirstPanel>& b) {
+    b.field("gameObjects", &FirstPanel::gameObjects);
+}
+
 }  // namespace game

@@ -22,9 +22,7 @@ public:
     void OpenObj(const std::string& name);
     void CloseObj(const std::string& name);
 
-    static void bind(engine::Binder<FirstPanel>& b) {
-        b.field("gameObjects", &FirstPanel::gameObjects);
-    }
+    static void bind(engine::Binder<FirstPanel>& b);
 
 protected:
     void onEnable() override { startRoutine(Intro()); }

@@ -155,4 +155,20 @@ void Level::QiaoAni() {
     store.setInt(key, 1);
 }
 
+void Level::bind(engine::Binder<Level>& b) {
+    b.field("image", &Level::image)
+        .field("panel", &Level::panel)
+        .field("Qiao", &Level::Qiao)
+        .field("question", &Level::question)
+        .field("starPrefab", &Level::starPrefab)
+        .field("starContent", &Level::starContent)
+        .field("context", &Level::context)
+        .field("start", &Level::litStar)
+        .method("OnClick", &Level::OnClick)
+        .method("ChangeLevel", &Level::ChangeLevel)
+        .method("OpenLevel", &Level::OpenLevel)
+        .method("CloseLevel", &Level::CloseLevel)
+        .method("QiaoAni", &Level::QiaoAni);
+}
+
 }  // namespace game

@@ -47,21 +47,7 @@ public:
     void QiaoAni();
     int GetLevel() const { return level; }
 
-    static void bind(engine::Binder<Level>& b) {
-        b.field("image", &Level::image)
-            .field("panel", &Level::panel)
-            .field("Qiao", &Level::Qiao)
-            .field("question", &Level::question)
-            .field("starPrefab", &Level::starPrefab)
-            .field("starContent", &Level::starContent)
-            .field("context", &Level::context)
-            .field("start", &Level::litStar)
-            .method("OnClick", &Level::OnClick)
-            .method("ChangeLevel", &Level::ChangeLevel)
-            .method("OpenLevel", &Level::OpenLevel)
-            .method("CloseLevel", &Level::CloseLevel)
-            .method("QiaoAni", &Level::QiaoAni);
-    }
+    static void bind(engine::Binder<Level>& b);
 
 protected:
     void start() override;

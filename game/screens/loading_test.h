@@ -12,9 +12,6 @@ namespace game {
 // top of the start scene, or the start scene on top of any other.
 class LoadingTest : public engine::Component {
     ENGINE_COMPONENT(LoadingTest, engine::Component)
-public:
-    static void bind(engine::Binder<LoadingTest>&) {}
-
 protected:
     void start() override { startRoutine(LoadOther()); }
 

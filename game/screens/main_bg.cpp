@@ -14,4 +14,11 @@ void MainBg::breathe(float toScaleX) {
         .onComplete([this, next] { breathe(next); });
 }
 
+void MainBg::bind(engine::Binder<MainBg>& b) {
+    b.field("titletext", &MainBg::titletext)
+        .field("c1", &MainBg::c1)
+        .field("c2", &MainBg::c2)
+        .field("c3", &MainBg::c3);
+}
+
 }  // namespace game

@@ -18,12 +18,7 @@ public:
     engine::Ref<engine::GameObject> c2;
     engine::Ref<engine::GameObject> c3;
 
-    static void bind(engine::Binder<MainBg>& b) {
-        b.field("titletext", &MainBg::titletext)
-            .field("c1", &MainBg::c1)
-            .field("c2", &MainBg::c2)
-            .field("c3", &MainBg::c3);
-    }
+    static void bind(engine::Binder<MainBg>& b);
 
 protected:
     void start() override { breathe(kNarrowScaleX); }

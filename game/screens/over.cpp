@@ -54,4 +54,8 @@ void Over::runToEnd(const std::string& runner, float seconds, std::function<void
     engine::tween::moveX(named(runner), endX, seconds).owner(this).onComplete(std::move(then));
 }
 
+void Over::bind(engine::Binder<Over>& b) {
+    b.field("gameObjects", &Over::gameObjects);
+}
+
 }  // namespace game

@@ -32,7 +32,7 @@ public:
     void OpenObj(const std::string& name);
     void CloseObj(const std::string& name);
 
-    static void bind(engine::Binder<Over>& b) { b.field("gameObjects", &Over::gameObjects); }
+    static void bind(engine::Binder<Over>& b);
 
 protected:
     void onEnable() override;

@@ -24,4 +24,18 @@ void PromotedGameStrip::OnBtn() {
     engine::System::openUrl(gameUrl->url);
 }
 
+void Success::bind(engine::Binder<Success>& b) {
+    b.field("succeed", &Success::succeed);
+}
+
+void Failed::bind(engine::Binder<Failed>& b) {
+    b.field("failed", &Failed::failed);
+}
+
+void PromotedGameStrip::bind(engine::Binder<PromotedGameStrip>& b) {
+    b.field("game", &PromotedGameStrip::game)
+        .field("image", &PromotedGameStrip::image)
+        .method("OnBtn", &PromotedGameStrip::OnBtn);
+}
+
 }  // namespace game

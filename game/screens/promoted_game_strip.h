@@ -25,16 +25,13 @@ public:
     // The game shown now; none until the panel has been shown with a non-empty list.
     const GameUrl* shownGame() const { return gameUrl ? &*gameUrl : nullptr; }
 
+    static void bind(engine::Binder<PromotedGameStrip>& b);
+
 protected:
     // Draws and shows a game. An empty list is a data error: the stand-in stays.
     void onEnable() override;
     // The panel's object that the strip hides once it shows a game.
     virtual engine::Ref<engine::GameObject>& standIn() = 0;
-
-    template <class Panel>
-    static void bindStrip(engine::Binder<Panel>& b) {
-        b.field("game", &Panel::game).field("image", &Panel::image).method("OnBtn", &Panel::OnBtn);
-    }
 
 private:
     std::optional<GameUrl> gameUrl;  // the game shown
@@ -47,10 +44,7 @@ class Success : public PromotedGameStrip {
 public:
     engine::Ref<engine::GameObject> succeed;
 
-    static void bind(engine::Binder<Success>& b) {
-        bindStrip(b);
-        b.field("succeed", &Success::succeed);
-    }
+    static void bind(engine::Binder<Success>& b);
 
 protected:
     engine::Ref<engine::GameObject>& standIn() override { return succeed; }
@@ -62,10 +56,7 @@ class Failed : public PromotedGameStrip {
 public:
     engine::Ref<engine::GameObject> failed;
 
-    static void bind(engine::Binder<Failed>& b) {
-        bindStrip(b);
-        b.field("failed", &Failed::failed);
-    }
+    static void bind(engine::Binder<Failed>& b);
 
 protected:
     engine::Ref<engine::GameObject>& standIn() override { return failed; }

@@ -13,4 +13,8 @@ void RuChang::awake() {
     engine::tween::moveLocalX(game, placedX, kSeconds).ease(engine::Ease::InOutCubic);
 }
 
+void RuChang::bind(engine::Binder<RuChang>& b) {
+    b.field("game", &RuChang::game);
+}
+
 }  // namespace game

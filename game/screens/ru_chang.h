@@ -14,7 +14,7 @@ public:
 
     engine::Ref<engine::GameObject> game;
 
-    static void bind(engine::Binder<RuChang>& b) { b.field("game", &RuChang::game); }
+    static void bind(engine::Binder<RuChang>& b);
 
 protected:
     // On creation rather than at the first frame step, so the panel is never drawn with `game`

@@ -8,9 +8,6 @@ namespace game {
 // scene and draws the current scene's main camera later (depth 1).
 class SceneTest : public engine::Component {
     ENGINE_COMPONENT(SceneTest, engine::Component)
-public:
-    static void bind(engine::Binder<SceneTest>&) {}
-
 protected:
     void start() override;
 };

@@ -29,4 +29,13 @@ void StartGame::ClosePanel(engine::GameObject& panel) {
     panel.setActive(false);
 }
 
+void StartGame::bind(engine::Binder<StartGame>& b) {
+    b.field("startPanel", &StartGame::startPanel)
+        .field("choicePanel", &StartGame::choicePanel)
+        .field("over", &StartGame::over)
+        .field("mask", &StartGame::mask)
+        .method("OpenPanel", &StartGame::OpenPanel)
+        .method("ClosePanel", &StartGame::ClosePanel);
+}
+
 }  // namespace game

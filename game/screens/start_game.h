@@ -19,14 +19,7 @@ public:
     void OpenPanel(engine::GameObject& panel);
     void ClosePanel(engine::GameObject& panel);
 
-    static void bind(engine::Binder<StartGame>& b) {
-        b.field("startPanel", &StartGame::startPanel)
-            .field("choicePanel", &StartGame::choicePanel)
-            .field("over", &StartGame::over)
-            .field("mask", &StartGame::mask)
-            .method("OpenPanel", &StartGame::OpenPanel)
-            .method("ClosePanel", &StartGame::ClosePanel);
-    }
+    static void bind(engine::Binder<StartGame>& b);
 
 protected:
     void start() override;

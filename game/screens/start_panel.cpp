@@ -48,4 +48,17 @@ void StartPanel::OnPtextBtn() {
     engine::System::openUrl(Settings::text(kPrivacyPolicySetting));
 }
 
+void StartPanel::bind(engine::Binder<StartPanel>& b) {
+    b.field("choicePanel", &StartPanel::choicePanel)
+        .field("soundOff", &StartPanel::soundOff)
+        .field("sound", &StartPanel::sound)
+        .method("ChangeIcon", &StartPanel::ChangeIcon)
+        .method("OnStartBtn", &StartPanel::OnStartBtn)
+        .method("OpenPanel", &StartPanel::OpenPanel)
+        .method("OnSoundBtn", &StartPanel::OnSoundBtn)
+        .method("OpenLevel", &StartPanel::OpenLevel)
+        .method("OnUtextBtn", &StartPanel::OnUtextBtn)
+        .method("OnPtextBtn", &StartPanel::OnPtextBtn);
+}
+
 }  // namespace game

@@ -25,18 +25,7 @@ public:
     void OnUtextBtn();
     void OnPtextBtn();
 
-    static void bind(engine::Binder<StartPanel>& b) {
-        b.field("choicePanel", &StartPanel::choicePanel)
-            .field("soundOff", &StartPanel::soundOff)
-            .field("sound", &StartPanel::sound)
-            .method("ChangeIcon", &StartPanel::ChangeIcon)
-            .method("OnStartBtn", &StartPanel::OnStartBtn)
-            .method("OpenPanel", &StartPanel::OpenPanel)
-            .method("OnSoundBtn", &StartPanel::OnSoundBtn)
-            .method("OpenLevel", &StartPanel::OpenLevel)
-            .method("OnUtextBtn", &StartPanel::OnUtextBtn)
-            .method("OnPtextBtn", &StartPanel::OnPtextBtn);
-    }
+    static void bind(engine::Binder<StartPanel>& b);
 
 protected:
     void start() override { ChangeIcon(); }

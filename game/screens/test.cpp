@@ -55,4 +55,11 @@ bool Test::matchAchievementPictures() {
     return everyEntryHasAPicture(endings);
 }
 
+void Test::bind(engine::Binder<Test>& b) {
+    b.field("itemGrounp", &Test::itemGrounp)
+        .field("achievementGrounp", &Test::achievementGrounp)
+        .field("item_sprites", &Test::item_sprites)
+        .field("achievement_sprites", &Test::achievement_sprites);
+}
+
 }  // namespace game

@@ -24,12 +24,7 @@ public:
     std::vector<std::shared_ptr<engine::Picture>> item_sprites;
     std::vector<std::shared_ptr<engine::Picture>> achievement_sprites;
 
-    static void bind(engine::Binder<Test>& b) {
-        b.field("itemGrounp", &Test::itemGrounp)
-            .field("achievementGrounp", &Test::achievementGrounp)
-            .field("item_sprites", &Test::item_sprites)
-            .field("achievement_sprites", &Test::achievement_sprites);
-    }
+    static void bind(engine::Binder<Test>& b);
 
 protected:
     void start() override;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/binder.h"
 #include "engine/core/event.h"
+#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_file.h"

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/engine_components.h"
 #include "engine/log/log.h"

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/errors.h"
+#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/headless/headless_driver.h"
 #include "engine/input/hit_test.h"
@@ -476,7 +477,7 @@ TEST_F(PointerInputTest, PointerEventsRunsItsBoundEvents) {
         {&pointerEvents->pointerExit, "exit"},   {&pointerEvents->beginDrag, "beginDrag"},
         {&pointerEvents->drag, "drag"},          {&pointerEvents->endDrag, "endDrag"},
     };
-    for (auto [event, name] : bound) event->addListener([name] { events.push_back(name); });
+    for (auto [event, name] : bound) event->addListener([name = name] { events.push_back(name); });
 
     driver.tap(screen(0, 0));
     driver.drag(screen(0, 0), screen(60, 0), 2);

@@ -1,6 +1,7 @@
 #include "engine/resources/resources.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <sstream>
 

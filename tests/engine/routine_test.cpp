@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/binder.h"
+#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/log/log.h"
 

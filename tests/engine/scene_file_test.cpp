@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/app/engine.h"
-#include "engine/core/binder.h"
 #include "engine/core/event.h"
+#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/engine_components.h"
 #include "engine/log/log.h"
@@ -298,7 +298,8 @@ TEST_F(SceneFileTest, EachKindOfErrorNamesTheFileTheJsonPathAndTheProblem) {
          {"/objects/0/children/1/positon: ", "unknown key \"positon\" of a scene object"}},
         {"override_several_roots.json", {"/objects/0/name: ", "one root object; it has 2"}},
         {"error_in_include.json",
-         {"errors/included/bad_include.json: /objects/0/components/0/colr: ", "unknown field \"colr\""}},
+         {"errors/included/bad_include.json: /objects/0/components/0/colr: ",
+          "unknown field \"colr\""}},
         // An included file's paths start at its own roots, not at the includer's.
         {"reference_outside_include.json",
          {"errors/included/refers_outside.json: /objects/0/components/0/target: ",

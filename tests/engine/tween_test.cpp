@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/app/engine.h"
-#include "engine/core/binder.h"
+#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/engine_components.h"
 #include "engine/log/log.h"
@@ -359,9 +359,12 @@ struct RotationCase {
 
 TEST_F(TweenTest, ShortestWayAndFullAngleRotations) {
     const RotationCase cases[] = {
-        {RotateMode::Shortest, 350, 10, 355, 360},   {RotateMode::Shortest, 10, 350, 5, 0},
-        {RotateMode::Shortest, 0, -20, -5, -10},     {RotateMode::Shortest, 0, 720, 0, 0},
-        {RotateMode::FullAngle, 0, -360, -90, -180}, {RotateMode::FullAngle, 0, 720, 180, 360},
+        {RotateMode::Shortest, 350, 10, 355, 360},
+        {RotateMode::Shortest, 10, 350, 5, 0},
+        {RotateMode::Shortest, 0, -20, -5, -10},
+        {RotateMode::Shortest, 0, 720, 0, 0},
+        {RotateMode::FullAngle, 0, -360, -90, -180},
+        {RotateMode::FullAngle, 0, 720, 180, 360},
         {RotateMode::FullAngle, 350, 10, 265, 180},
         // After one turn to 720 the next turns twice again, from where it points.
         {RotateMode::FullAngle, 720, 720, 180, 360},

@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/binder.h"
+#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/headless/headless_driver.h"
 #include "engine/log/log.h"

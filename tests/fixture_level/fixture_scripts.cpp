@@ -51,4 +51,15 @@ void NvZhu99::xiaoshi() {
     CloseObj("aixin");
 }
 
+void NanZhu99::bind(engine::Binder<NanZhu99>& b) {
+    b.field("spNO2", &NanZhu99::spNO2).method("yun", &NanZhu99::yun);
+}
+
+void NvZhu99::bind(engine::Binder<NvZhu99>& b) {
+    b.field("spYES", &NvZhu99::spYES)
+        .field("spNO", &NvZhu99::spNO)
+        .method("onClick", &NvZhu99::onClick)
+        .method("xiaoshi", &NvZhu99::xiaoshi);
+}
+
 }  // namespace fixture_level

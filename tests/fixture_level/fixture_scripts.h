@@ -38,9 +38,7 @@ public:
     void mugun();
     void yun();
 
-    static void bind(engine::Binder<NanZhu99>& b) {
-        b.field("spNO2", &NanZhu99::spNO2).method("yun", &NanZhu99::yun);
-    }
+    static void bind(engine::Binder<NanZhu99>& b);
 };
 
 class NvZhu99 : public game::BaseProp {
@@ -55,12 +53,7 @@ public:
     void onClick();
     void xiaoshi();
 
-    static void bind(engine::Binder<NvZhu99>& b) {
-        b.field("spYES", &NvZhu99::spYES)
-            .field("spNO", &NvZhu99::spNO)
-            .method("onClick", &NvZhu99::onClick)
-            .method("xiaoshi", &NvZhu99::xiaoshi);
-    }
+    static void bind(engine::Binder<NvZhu99>& b);
 };
 
 }  // namespace fixture_level

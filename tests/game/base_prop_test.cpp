@@ -1,5 +1,6 @@
 #include "game/interaction/base_prop.h"
 
+#include "engine/core/registry.h"
 #include "game/interaction/shared_flag_prop.h"
 #include "game/levels/group01/dianzhu.h"
 #include "game/levels/group01/nver_cos.h"

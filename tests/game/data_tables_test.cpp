@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/binder.h"
+#include "engine/core/registry.h"
 #include "engine/core/world.h"
 #include "engine/scene/scene_file.h"
 #include "game/achievements/achievement_all.h"

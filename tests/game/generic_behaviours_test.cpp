@@ -1,5 +1,6 @@
 #include "game/interaction/simple_click.h"
 
+#include "engine/core/registry.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/image.h"
 #include "game/interaction/base_button.h"
@@ -165,7 +166,7 @@ TEST_F(GenericBehavioursTest, DragEventSwallowsAnyItemAndEnteringItStealsTheRegi
     bin["size"] = {60, 60};
     Json door = scripted("door", "CounterScript", -200, 200);
     door["size"] = {300, 300};
-    door["children"] = {bin};
+    door["children"] = Json::array({bin});
     playLevel({door, prop("a", 101, "PICK", -300, -300), prop("b", 102, "PICK", 300, -300)});
     pick("a");
     pick("b");
@@ -186,7 +187,7 @@ TEST_F(GenericBehavioursTest, ClickPropKeepsTapsFromTheObjectItLiesIn) {
     Json guard = picture("guard", 0, 0, {{{"type", "ClickProp"}}});
     Json clicker = picture("clicker", 0, 200, {{{"type", "SimpleClick"}, {"isDestory", true}}});
     clicker["size"] = {400, 400};
-    clicker["children"] = {guard};
+    clicker["children"] = Json::array({guard});
     playLevel({clicker});
     tap("guard");
     EXPECT_TRUE(shown("clicker"));

@@ -51,7 +51,10 @@ protected:
     // A shown picture of 160 x 160 at (x, y) that takes the pointer.
     static Json picture(const std::string& name, float x, float y, Json components = Json::array(),
                         Json extra = Json::object()) {
+        // One component may come as itself: a braced {component} is a copy of it for clang
+        // and a list of it for GCC.
         if (components.is_null()) components = Json::array();
+        if (components.is_object()) components = Json::array({components});
         components.insert(components.begin(), Json{{"type", "Image"}});
         extra["name"] = name;
         extra["position"] = {x, y};

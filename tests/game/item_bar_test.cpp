@@ -1,5 +1,6 @@
 #include "game/inventory/item_pack.h"
 
+#include "engine/core/registry.h"
 #include "engine/ui/camera.h"
 #include "game/interaction/base_prop.h"
 #include "game/inventory/tip_panel.h"
@@ -179,7 +180,7 @@ TEST_F(ItemBarFlowTest, HeldIconRisesOnPressThenRidesTwoTenthsAboveTheFinger) {
 
     driver->release({300, 400});
     EXPECT_EQ(controller().currentItemGrid.get(), nullptr);
-    EXPECT_EQ(iconLocal(0), engine::Vec3(0, 0, 0));
+    EXPECT_EQ(iconLocal(0), (engine::Vec3{0, 0, 0}));
     EXPECT_EQ(slot(0).GetIcon().gameObject().localScale(), engine::Vec3::one());
     EXPECT_EQ(slot(0).gameObject().parent(), &object("ItemPack"));
     EXPECT_EQ(slotIds(), (std::vector<int>{102, 0, 0}));
@@ -191,12 +192,12 @@ TEST_F(ItemBarFlowTest, DraggingWhileLockedMovesTheSlotToTheDragLayerAndBackButH
     controller().isGameStart = false;
     const engine::Vec2 start = centre("Slot0");
     driver->press(start);
-    EXPECT_EQ(iconLocal(0), engine::Vec3(0, 0, 0)) << "no pop-up while locked";
+    EXPECT_EQ(iconLocal(0), (engine::Vec3{0, 0, 0})) << "no pop-up while locked";
     driver->move({start.x, start.y - 300});
     driver->move({500, 700});
     EXPECT_EQ(slot(0).gameObject().parent(), &object("DragTrans"));
     EXPECT_EQ(controller().currentItemGrid.get(), nullptr);
-    EXPECT_EQ(iconLocal(0), engine::Vec3(0, 0, 0)) << "the icon stays put";
+    EXPECT_EQ(iconLocal(0), (engine::Vec3{0, 0, 0})) << "the icon stays put";
     EXPECT_EQ(slot(0).GetIcon().gameObject().localScale(), engine::Vec3::one());
     driver->release({500, 700});
     EXPECT_EQ(slot(0).gameObject().parent(), &object("ItemPack"));
@@ -216,7 +217,7 @@ TEST_F(ItemBarFlowTest, LockingDuringADragLetsTheIconGoHomeWhenReleased) {
     controller().isGameStart = true;
     driver->move({900, 300});
     EXPECT_EQ(controller().currentItemGrid.get(), nullptr);
-    EXPECT_EQ(iconLocal(0), engine::Vec3(0, 0, 0)) << "it does not wander after the finger";
+    EXPECT_EQ(iconLocal(0), (engine::Vec3{0, 0, 0})) << "it does not wander after the finger";
 }
 
 // Where the held item 102 ends up after a drag through `path`, released at its last point.
@@ -262,7 +263,7 @@ TEST_F(ItemBarFlowTest, ReleaseRunsOnlyTheReactionOfTheObjectTheFingerEnteredLas
         EXPECT_EQ(controller().enterId,
                   c.doorStaysRegistered ? levelObject("door").instanceId() : 0)
             << c.label;
-        EXPECT_EQ(iconLocal(0), engine::Vec3(0, 0, 0)) << c.label;
+        EXPECT_EQ(iconLocal(0), (engine::Vec3{0, 0, 0})) << c.label;
     }
 }
 

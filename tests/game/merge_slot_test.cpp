@@ -1,5 +1,6 @@
 #include "game/inventory/merge_item_grid.h"
 
+#include "engine/core/registry.h"
 #include "game/core/game_manager.h"
 #include "game/interaction/base_prop.h"
 #include "game/inventory/item_manager.h"

@@ -264,7 +264,7 @@ TEST_F(PlayControllerTest, LoadingPanelPresentsTheLevelAfterOneSecondWhicheverFi
         std::vector<std::string> moved;
         for (const auto& [figure, target] : targets) {
             const engine::Vec3 at = object("LoadPanel/" + figure).localPosition();
-            if (at == engine::Vec3(0, 0, 0)) continue;
+            if (at == engine::Vec3{0, 0, 0}) continue;
             moved.push_back(figure);
             EXPECT_NEAR(at.x, target.x, 1e-3) << figure;
             EXPECT_NEAR(at.y, target.y, 1e-3) << figure;
@@ -280,10 +280,10 @@ TEST_F(PlayControllerTest, PresentedBackgroundGoesToTheFirstMovePositionUnlessCu
         "Cut";
     play(2);
     driver->advance(1);
-    EXPECT_EQ(object("Levels/Level2/bg").localPosition(), engine::Vec3(5, 5, 0));
+    EXPECT_EQ(object("Levels/Level2/bg").localPosition(), (engine::Vec3{5, 5, 0}));
     play(3);
     driver->advance(1);
-    EXPECT_EQ(object("Levels/Level3/bg").localPosition(), engine::Vec3(0, 0, 0));
+    EXPECT_EQ(object("Levels/Level3/bg").localPosition(), (engine::Vec3{0, 0, 0}));
     EXPECT_EQ(controller().imagePosition, (std::vector<engine::Vec3>{{0, 0, 0}, {-1440, 0, 0}}));
 }
 

@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/binder.h"
+#include "engine/core/registry.h"
 #include "engine/headless/headless_driver.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_file.h"

@@ -1,5 +1,6 @@
 #include "game/core/singleton1.h"
 
+#include "engine/core/registry.h"
 #include "tests/game/spine_fixture.h"
 
 namespace {
@@ -9,7 +10,6 @@ class SingletonProbe : public game::Singleton1<SingletonProbe> {
     ENGINE_COMPONENT(SingletonProbe, game::Singleton1<SingletonProbe>)
 public:
     static inline int initialisations = 0;
-    static void bind(engine::Binder<SingletonProbe>& b) { bindSingleton(b); }
 
 protected:
     void awake() override {

@@ -24,4 +24,8 @@ void Dianzhu::LeShiFu() {
     }
 }
 
+void Dianzhu::bind(engine::Binder<Dianzhu>& b) {
+    b.field("spYES", &Dianzhu::spYES).field("spNO", &Dianzhu::spNO);
+}
+
 }  // namespace game

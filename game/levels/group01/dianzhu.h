@@ -17,9 +17,7 @@ public:
 
     void LeShiFu();
 
-    static void bind(engine::Binder<Dianzhu>& b) {
-        b.field("spYES", &Dianzhu::spYES).field("spNO", &Dianzhu::spNO);
-    }
+    static void bind(engine::Binder<Dianzhu>& b);
 };
 
 }  // namespace game

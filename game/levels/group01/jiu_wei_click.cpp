@@ -19,4 +19,11 @@ void JiuWeiClick::B() {
     GameOver();
 }
 
+void JiuWeiClick::bind(engine::Binder<JiuWeiClick>& b) {
+    b.field("spNO", &JiuWeiClick::spNO)
+        .method("onClick", &JiuWeiClick::onClick)
+        .method("A", &JiuWeiClick::A)
+        .method("B", &JiuWeiClick::B);
+}
+
 }  // namespace game

@@ -17,12 +17,7 @@ public:
     void A();
     void B();
 
-    static void bind(engine::Binder<JiuWeiClick>& b) {
-        b.field("spNO", &JiuWeiClick::spNO)
-            .method("onClick", &JiuWeiClick::onClick)
-            .method("A", &JiuWeiClick::A)
-            .method("B", &JiuWeiClick::B);
-    }
+    static void bind(engine::Binder<JiuWeiClick>& b);
 };
 
 }  // namespace game

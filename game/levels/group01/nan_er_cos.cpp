@@ -13,4 +13,8 @@ void NanErCos::nanerCos() {
     GameOver("小樱男二");
 }
 
+void NanErCos::bind(engine::Binder<NanErCos>& b) {
+    b.field("spNO", &NanErCos::spNO);
+}
+
 }  // namespace game

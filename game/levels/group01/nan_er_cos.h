@@ -15,7 +15,7 @@ public:
 
     void nanerCos();
 
-    static void bind(engine::Binder<NanErCos>& b) { b.field("spNO", &NanErCos::spNO); }
+    static void bind(engine::Binder<NanErCos>& b);
 };
 
 }  // namespace game

@@ -13,4 +13,8 @@ void NanZhuCOs::nanzhuCos() {
     GameOver("小樱橘子头");
 }
 
+void NanZhuCOs::bind(engine::Binder<NanZhuCOs>& b) {
+    b.field("spNO", &NanZhuCOs::spNO);
+}
+
 }  // namespace game

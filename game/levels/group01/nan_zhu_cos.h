@@ -15,7 +15,7 @@ public:
 
     void nanzhuCos();
 
-    static void bind(engine::Binder<NanZhuCOs>& b) { b.field("spNO", &NanZhuCOs::spNO); }
+    static void bind(engine::Binder<NanZhuCOs>& b);
 };
 
 }  // namespace game

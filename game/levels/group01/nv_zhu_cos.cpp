@@ -13,4 +13,8 @@ void NvZhuCos::nvzhuCos() {
     GameOver();
 }
 
+void NvZhuCos::bind(engine::Binder<NvZhuCos>& b) {
+    b.field("spNO", &NvZhuCos::spNO);
+}
+
 }  // namespace game

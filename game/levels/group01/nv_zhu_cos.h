@@ -15,7 +15,7 @@ public:
 
     void nvzhuCos();
 
-    static void bind(engine::Binder<NvZhuCos>& b) { b.field("spNO", &NvZhuCos::spNO); }
+    static void bind(engine::Binder<NvZhuCos>& b);
 };
 
 }  // namespace game

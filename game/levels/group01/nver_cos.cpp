@@ -26,4 +26,8 @@ void NverCos::onTweenerComple() {
     unlock();
 }
 
+void NverCos::bind(engine::Binder<NverCos>& b) {
+    b.method("StarTweener", &NverCos::StarTweener);
+}
+
 }  // namespace game

@@ -18,7 +18,7 @@ public:
     void StarTweener();
     void onTweenerComple();
 
-    static void bind(engine::Binder<NverCos>& b) { b.method("StarTweener", &NverCos::StarTweener); }
+    static void bind(engine::Binder<NverCos>& b);
 };
 
 }  // namespace game

@@ -65,4 +65,11 @@ void NanEr::haixiu() {
     GameOver();
 }
 
+void NanEr::bind(engine::Binder<NanEr>& b) {
+    b.field("spYES", &NanEr::spYES)
+        .field("spNO", &NanEr::spNO)
+        .field("spNO2", &NanEr::spNO2)
+        .method("likai", &NanEr::likai);
+}
+
 }  // namespace game

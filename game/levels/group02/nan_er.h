@@ -29,12 +29,7 @@ public:
     void overA();
     void haixiu();
 
-    static void bind(engine::Binder<NanEr>& b) {
-        b.field("spYES", &NanEr::spYES)
-            .field("spNO", &NanEr::spNO)
-            .field("spNO2", &NanEr::spNO2)
-            .method("likai", &NanEr::likai);
-    }
+    static void bind(engine::Binder<NanEr>& b);
 
 private:
     int c = 0;  // one more on every entry of She and of she2; never reset

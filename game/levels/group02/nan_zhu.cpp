@@ -21,4 +21,8 @@ void NanZhu::nanzhuyun() {
     GameOver();
 }
 
+void NanZhu::bind(engine::Binder<NanZhu>& b) {
+    b.field("spNO", &NanZhu::spNO).field("spNO2", &NanZhu::spNO2);
+}
+
 }  // namespace game

@@ -17,9 +17,7 @@ public:
     void shuzhi();
     void nanzhuyun();
 
-    static void bind(engine::Binder<NanZhu>& b) {
-        b.field("spNO", &NanZhu::spNO).field("spNO2", &NanZhu::spNO2);
-    }
+    static void bind(engine::Binder<NanZhu>& b);
 };
 
 }  // namespace game

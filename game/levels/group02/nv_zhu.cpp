@@ -20,4 +20,8 @@ void NvZhu::ShuZhi() {
     GameOver();
 }
 
+void NvZhu::bind(engine::Binder<NvZhu>& b) {
+    b.field("spNO", &NvZhu::spNO);
+}
+
 }  // namespace game

@@ -18,7 +18,7 @@ public:
     void Yun();
     void ShuZhi();
 
-    static void bind(engine::Binder<NvZhu>& b) { b.field("spNO", &NvZhu::spNO); }
+    static void bind(engine::Binder<NvZhu>& b);
 };
 
 }  // namespace game

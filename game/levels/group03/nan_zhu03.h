@@ -40,17 +40,7 @@ public:
     void huifu();
     void huifu2();
 
-    static void bind(engine::Binder<NanZhu03>& b) {
-        b.field("spYES", &NanZhu03::spYES)
-            .field("spNO", &NanZhu03::spNO)
-            .field("spNO2", &NanZhu03::spNO2)
-            .field("audioSource", &NanZhu03::shutter)
-            .method("Openshan", &NanZhu03::Openshan)
-            .method("Overshan", &NanZhu03::Overshan)
-            .method("Openshan2", &NanZhu03::Openshan2)
-            .method("huifu", &NanZhu03::huifu)
-            .method("huifu2", &NanZhu03::huifu2);
-    }
+    static void bind(engine::Binder<NanZhu03>& b);
 
 protected:
     void awake() override;

@@ -13,4 +13,8 @@ void NvZhu03::xiangji() {
     GameOver("舔狗");
 }
 
+void NvZhu03::bind(engine::Binder<NvZhu03>& b) {
+    b.field("spNO", &NvZhu03::spNO);
+}
+
 }  // namespace game

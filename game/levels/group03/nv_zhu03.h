@@ -15,7 +15,7 @@ public:
 
     void xiangji();
 
-    static void bind(engine::Binder<NvZhu03>& b) { b.field("spNO", &NvZhu03::spNO); }
+    static void bind(engine::Binder<NvZhu03>& b);
 };
 
 }  // namespace game

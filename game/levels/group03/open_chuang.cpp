@@ -9,4 +9,8 @@ void OpenChuang::openC() {
     isOpen = isOpen + 1;
 }
 
+void OpenChuang::bind(engine::Binder<OpenChuang>& b) {
+    b.method("openC", &OpenChuang::openC);
+}
+
 }  // namespace game

@@ -16,7 +16,7 @@ public:
     // Tap on the window.
     void openC();
 
-    static void bind(engine::Binder<OpenChuang>& b) { b.method("openC", &OpenChuang::openC); }
+    static void bind(engine::Binder<OpenChuang>& b);
 };
 
 }  // namespace game

@@ -21,4 +21,8 @@ void NanZhu04::mugun() {
     GameOver();
 }
 
+void NanZhu04::bind(engine::Binder<NanZhu04>& b) {
+    b.field("spNO", &NanZhu04::spNO).field("spNO2", &NanZhu04::spNO2);
+}
+
 }  // namespace game

@@ -17,9 +17,7 @@ public:
     void lofu();
     void mugun();
 
-    static void bind(engine::Binder<NanZhu04>& b) {
-        b.field("spNO", &NanZhu04::spNO).field("spNO2", &NanZhu04::spNO2);
-    }
+    static void bind(engine::Binder<NanZhu04>& b);
 };
 
 }  // namespace game

@@ -27,4 +27,8 @@ void NvZhu04::qiao() {
     GameOver();
 }
 
+void NvZhu04::bind(engine::Binder<NvZhu04>& b) {
+    b.field("spNO", &NvZhu04::spNO);
+}
+
 }  // namespace game

@@ -24,7 +24,7 @@ public:
     void lofu();
     void qiao();
 
-    static void bind(engine::Binder<NvZhu04>& b) { b.field("spNO", &NvZhu04::spNO); }
+    static void bind(engine::Binder<NvZhu04>& b);
 };
 
 }  // namespace game

@@ -60,4 +60,17 @@ void TaiYang::zuo() {
     GameOver();
 }
 
+void TaiYang::bind(engine::Binder<TaiYang>& b) {
+    b.field("spYES", &TaiYang::spYES)
+        .field("spNO", &TaiYang::spNO)
+        .field("spNO2", &TaiYang::spNO2)
+        .method("onClick", &TaiYang::onClick)
+        .method("rong", &TaiYang::rong)
+        .method("A", &TaiYang::A)
+        .method("B", &TaiYang::B)
+        .method("YES", &TaiYang::YES)
+        .method("NO", &TaiYang::NO)
+        .method("zuo", &TaiYang::zuo);
+}
+
 }  // namespace game

@@ -16,4 +16,8 @@ void NanZhu05::san() {
     GameOver();
 }
 
+void NanZhu05::bind(engine::Binder<NanZhu05>& b) {
+    b.field("spNO", &NanZhu05::spNO).field("spNO2", &NanZhu05::spNO2);
+}
+
 }  // namespace game

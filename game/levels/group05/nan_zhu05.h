@@ -15,9 +15,7 @@ public:
     void PlayAction() override;
     void san();
 
-    static void bind(engine::Binder<NanZhu05>& b) {
-        b.field("spNO", &NanZhu05::spNO).field("spNO2", &NanZhu05::spNO2);
-    }
+    static void bind(engine::Binder<NanZhu05>& b);
 };
 
 }  // namespace game

@@ -16,4 +16,8 @@ void NvEr05::san() {
     GameOver();
 }
 
+void NvEr05::bind(engine::Binder<NvEr05>& b) {
+    b.field("spNO", &NvEr05::spNO).field("spNO2", &NvEr05::spNO2);
+}
+
 }  // namespace game

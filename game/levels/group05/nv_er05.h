@@ -15,9 +15,7 @@ public:
     void PlayAction() override;
     void san();
 
-    static void bind(engine::Binder<NvEr05>& b) {
-        b.field("spNO", &NvEr05::spNO).field("spNO2", &NvEr05::spNO2);
-    }
+    static void bind(engine::Binder<NvEr05>& b);
 };
 
 }  // namespace game

@@ -32,4 +32,8 @@ void NvZhu05::san() {
     }
 }
 
+void NvZhu05::bind(engine::Binder<NvZhu05>& b) {
+    b.field("spYES", &NvZhu05::spYES).field("spNO", &NvZhu05::spNO).field("spNO2", &NvZhu05::spNO2);
+}
+
 }  // namespace game

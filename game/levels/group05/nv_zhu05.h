@@ -18,11 +18,7 @@ public:
     void shouhua();
     void san();
 
-    static void bind(engine::Binder<NvZhu05>& b) {
-        b.field("spYES", &NvZhu05::spYES)
-            .field("spNO", &NvZhu05::spNO)
-            .field("spNO2", &NvZhu05::spNO2);
-    }
+    static void bind(engine::Binder<NvZhu05>& b);
 };
 
 }  // namespace game

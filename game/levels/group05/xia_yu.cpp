@@ -37,4 +37,13 @@ void XiaYu::an() {
     unlock();
 }
 
+void XiaYu::bind(engine::Binder<XiaYu>& b) {
+    b.field("audioSource", &XiaYu::rainClip_)
+        .field("audioSource2", &XiaYu::whooshClip_)
+        .method("xiayu", &XiaYu::xiayu)
+        .method("yun", &XiaYu::yun)
+        .method("onTweenerComple", &XiaYu::onTweenerComple)
+        .method("an", &XiaYu::an);
+}
+
 }  // namespace game

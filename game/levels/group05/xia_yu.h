@@ -27,14 +27,7 @@ public:
     void onTweenerComple();
     void an();
 
-    static void bind(engine::Binder<XiaYu>& b) {
-        b.field("audioSource", &XiaYu::rainClip_)
-            .field("audioSource2", &XiaYu::whooshClip_)
-            .method("xiayu", &XiaYu::xiayu)
-            .method("yun", &XiaYu::yun)
-            .method("onTweenerComple", &XiaYu::onTweenerComple)
-            .method("an", &XiaYu::an);
-    }
+    static void bind(engine::Binder<XiaYu>& b);
 
 protected:
     void awake() override;

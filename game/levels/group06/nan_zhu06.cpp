@@ -13,4 +13,8 @@ void NanZhu06::shibai() {
     GameOver();
 }
 
+void NanZhu06::bind(engine::Binder<NanZhu06>& b) {
+    b.field("spNO", &NanZhu06::spNO);
+}
+
 }  // namespace game

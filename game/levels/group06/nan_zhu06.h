@@ -15,7 +15,7 @@ public:
     void PlayAction() override;
     void shibai();
 
-    static void bind(engine::Binder<NanZhu06>& b) { b.field("spNO", &NanZhu06::spNO); }
+    static void bind(engine::Binder<NanZhu06>& b);
 };
 
 }  // namespace game

@@ -27,4 +27,8 @@ void NvZhu06::shibai() {
     GameOver("超强双马尾错误手柄");
 }
 
+void NvZhu06::bind(engine::Binder<NvZhu06>& b) {
+    b.field("spNO", &NvZhu06::spNO).field("spNO2", &NvZhu06::spNO2);
+}
+
 }  // namespace game

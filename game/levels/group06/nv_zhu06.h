@@ -20,9 +20,7 @@ public:
     void youxidie();
     void shibai();
 
-    static void bind(engine::Binder<NvZhu06>& b) {
-        b.field("spNO", &NvZhu06::spNO).field("spNO2", &NvZhu06::spNO2);
-    }
+    static void bind(engine::Binder<NvZhu06>& b);
 };
 
 }  // namespace game

@@ -19,4 +19,8 @@ void QuanJi::yun() {
     OpenObj({"nanzhuku", "youxi2"});
 }
 
+void QuanJi::bind(engine::Binder<QuanJi>& b) {
+    b.method("onClick", &QuanJi::onClick).method("yun", &QuanJi::yun);
+}
+
 }  // namespace game

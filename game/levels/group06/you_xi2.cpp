@@ -20,4 +20,10 @@ void YouXi2::onClick() {
     }
 }
 
+void YouXi2::bind(engine::Binder<YouXi2>& b) {
+    b.field("spYES", &YouXi2::spYES)
+        .field("spNO", &YouXi2::spNO)
+        .method("onClick", &YouXi2::onClick);
+}
+
 }  // namespace game

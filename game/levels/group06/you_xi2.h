@@ -15,11 +15,7 @@ public:
 
     void onClick();
 
-    static void bind(engine::Binder<YouXi2>& b) {
-        b.field("spYES", &YouXi2::spYES)
-            .field("spNO", &YouXi2::spNO)
-            .method("onClick", &YouXi2::onClick);
-    }
+    static void bind(engine::Binder<YouXi2>& b);
 };
 
 }  // namespace game

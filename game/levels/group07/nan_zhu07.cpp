@@ -49,4 +49,10 @@ void NanZhu07::YES() {
     GameOver();
 }
 
+void NanZhu07::bind(engine::Binder<NanZhu07>& b) {
+    b.field("spNO", &NanZhu07::spNO)
+        .field("spNO2", &NanZhu07::spNO2)
+        .field("spNO3", &NanZhu07::spNO3);
+}
+
 }  // namespace game

@@ -23,11 +23,7 @@ public:
     void shuai();
     void YES();
 
-    static void bind(engine::Binder<NanZhu07>& b) {
-        b.field("spNO", &NanZhu07::spNO)
-            .field("spNO2", &NanZhu07::spNO2)
-            .field("spNO3", &NanZhu07::spNO3);
-    }
+    static void bind(engine::Binder<NanZhu07>& b);
 };
 
 }  // namespace game

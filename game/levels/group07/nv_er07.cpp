@@ -38,4 +38,8 @@ void NvEr07::sq() {
     GameOver();
 }
 
+void NvEr07::bind(engine::Binder<NvEr07>& b) {
+    b.field("spNO", &NvEr07::spNO);
+}
+
 }  // namespace game

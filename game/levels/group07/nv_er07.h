@@ -21,7 +21,7 @@ public:
     void shuai();
     void sq();
 
-    static void bind(engine::Binder<NvEr07>& b) { b.field("spNO", &NvEr07::spNO); }
+    static void bind(engine::Binder<NvEr07>& b);
 };
 
 }  // namespace game

@@ -27,4 +27,8 @@ void NvZhu07::YES() {
     GameCompelete();
 }
 
+void NvZhu07::bind(engine::Binder<NvZhu07>& b) {
+    b.field("spYES", &NvZhu07::spYES).field("spNO", &NvZhu07::spNO);
+}
+
 }  // namespace game

@@ -18,9 +18,7 @@ public:
     void shuai();
     void YES();
 
-    static void bind(engine::Binder<NvZhu07>& b) {
-        b.field("spYES", &NvZhu07::spYES).field("spNO", &NvZhu07::spNO);
-    }
+    static void bind(engine::Binder<NvZhu07>& b);
 };
 
 }  // namespace game

@@ -48,4 +48,8 @@ void DianHua08::C() {
     GameOver("黑暗料理");
 }
 
+void DianHua08::bind(engine::Binder<DianHua08>& b) {
+    b.field("spYES", &DianHua08::spYES).field("spNO", &DianHua08::spNO);
+}
+
 }  // namespace game

@@ -24,9 +24,7 @@ public:
     void B();
     void C();
 
-    static void bind(engine::Binder<DianHua08>& b) {
-        b.field("spYES", &DianHua08::spYES).field("spNO", &DianHua08::spNO);
-    }
+    static void bind(engine::Binder<DianHua08>& b);
 };
 
 }  // namespace game

@@ -13,4 +13,8 @@ void NanZhu08::mao() {
     GameOver();
 }
 
+void NanZhu08::bind(engine::Binder<NanZhu08>& b) {
+    b.field("spNO", &NanZhu08::spNO);
+}
+
 }  // namespace game

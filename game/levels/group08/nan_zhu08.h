@@ -15,7 +15,7 @@ public:
     void PlayAction() override;
     void mao();
 
-    static void bind(engine::Binder<NanZhu08>& b) { b.field("spNO", &NanZhu08::spNO); }
+    static void bind(engine::Binder<NanZhu08>& b);
 };
 
 }  // namespace game

@@ -33,4 +33,8 @@ void NvZhu08::A() {
     GameOver();
 }
 
+void NvZhu08::bind(engine::Binder<NvZhu08>& b) {
+    b.field("spNO", &NvZhu08::spNO);
+}
+
 }  // namespace game

@@ -19,7 +19,7 @@ public:
     void fan();
     void A();
 
-    static void bind(engine::Binder<NvZhu08>& b) { b.field("spNO", &NvZhu08::spNO); }
+    static void bind(engine::Binder<NvZhu08>& b);
 };
 
 }  // namespace game

@@ -17,4 +17,8 @@ void XiangFa08::G() {
     unlock();
 }
 
+void XiangFa08::bind(engine::Binder<XiangFa08>& b) {
+    b.method("onClick", &XiangFa08::onClick);
+}
+
 }  // namespace game

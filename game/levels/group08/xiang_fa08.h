@@ -16,7 +16,7 @@ public:
     void onClick();
     void G();
 
-    static void bind(engine::Binder<XiangFa08>& b) { b.method("onClick", &XiangFa08::onClick); }
+    static void bind(engine::Binder<XiangFa08>& b);
 };
 
 }  // namespace game

@@ -57,4 +57,13 @@ void HuDie09::A() {
     GameOver("猫耳双马尾捉蝴蝶");
 }
 
+void HuDie09::bind(engine::Binder<HuDie09>& b) {
+    b.field("spNO", &HuDie09::spNO)
+        .field("spNO2", &HuDie09::spNO2)
+        .field("hudie", &HuDie09::hudie)
+        .field("flyAway", &HuDie09::flyAway)
+        .method("onClick", &HuDie09::onClick)
+        .method("Over", &HuDie09::Over);
+}
+
 }  // namespace game

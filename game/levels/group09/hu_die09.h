@@ -27,14 +27,7 @@ public:
     void feipu();
     void A();
 
-    static void bind(engine::Binder<HuDie09>& b) {
-        b.field("spNO", &HuDie09::spNO)
-            .field("spNO2", &HuDie09::spNO2)
-            .field("hudie", &HuDie09::hudie)
-            .field("flyAway", &HuDie09::flyAway)
-            .method("onClick", &HuDie09::onClick)
-            .method("Over", &HuDie09::Over);
-    }
+    static void bind(engine::Binder<HuDie09>& b);
 
 protected:
     void awake() override;

@@ -12,9 +12,7 @@ class liumangxing09 : public BaseProp {
 public:
     void onClick();
 
-    static void bind(engine::Binder<liumangxing09>& b) {
-        b.method("onClick", &liumangxing09::onClick);
-    }
+    static void bind(engine::Binder<liumangxing09>& b);
 };
 
 }  // namespace game

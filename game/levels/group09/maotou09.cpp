@@ -8,4 +8,8 @@ void Maotou09::onClick() {
     GameOver();
 }
 
+void Maotou09::bind(engine::Binder<Maotou09>& b) {
+    b.field("spNO", &Maotou09::spNO).method("onClick", &Maotou09::onClick);
+}
+
 }  // namespace game

@@ -13,9 +13,7 @@ public:
 
     void onClick();
 
-    static void bind(engine::Binder<Maotou09>& b) {
-        b.field("spNO", &Maotou09::spNO).method("onClick", &Maotou09::onClick);
-    }
+    static void bind(engine::Binder<Maotou09>& b);
 };
 
 }  // namespace game

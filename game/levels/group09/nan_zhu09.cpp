@@ -32,4 +32,8 @@ void NanZhu09::B() {
     GameOver("猫耳橘子头出来");
 }
 
+void NanZhu09::bind(engine::Binder<NanZhu09>& b) {
+    b.field("spYES", &NanZhu09::spYES).field("spNO", &NanZhu09::spNO);
+}
+
 }  // namespace game

@@ -20,9 +20,7 @@ public:
     void he();
     void B();
 
-    static void bind(engine::Binder<NanZhu09>& b) {
-        b.field("spYES", &NanZhu09::spYES).field("spNO", &NanZhu09::spNO);
-    }
+    static void bind(engine::Binder<NanZhu09>& b);
 };
 
 }  // namespace game

@@ -13,4 +13,8 @@ void LanGua13::duo() {
     GameOver("分道扬镳");
 }
 
+void LanGua13::bind(engine::Binder<LanGua13>& b) {
+    b.field("spNO", &LanGua13::spNO);
+}
+
 }  // namespace game

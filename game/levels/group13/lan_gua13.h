@@ -15,7 +15,7 @@ public:
     void PlayAction() override;
     void duo();
 
-    static void bind(engine::Binder<LanGua13>& b) { b.field("spNO", &LanGua13::spNO); }
+    static void bind(engine::Binder<LanGua13>& b);
 };
 
 }  // namespace game

@@ -31,16 +31,7 @@ public:
     void feili2();
     void onClick();
 
-    static void bind(engine::Binder<Ma13>& b) {
-        b.field("ma1", &Ma13::ma1)
-            .field("ma2", &Ma13::ma2)
-            .field("ma3", &Ma13::ma3)
-            .field("ma4", &Ma13::ma4)
-            .field("ma5", &Ma13::ma5)
-            .field("spNO", &Ma13::spNO)
-            .field("spNO2", &Ma13::spNO2)
-            .method("onClick", &Ma13::onClick);
-    }
+    static void bind(engine::Binder<Ma13>& b);
 
 private:
     engine::Ref<engine::GameObject> ma;    // "ma1", whose picture the walk changes

@@ -60,4 +60,13 @@ void MaChe13::chengg() {
     GameCompelete("同坐马车");
 }
 
+void MaChe13::bind(engine::Binder<MaChe13>& b) {
+    b.field("ma1", &MaChe13::ma1)
+        .field("ma2", &MaChe13::ma2)
+        .field("ma3", &MaChe13::ma3)
+        .field("ma4", &MaChe13::ma4)
+        .field("ma5", &MaChe13::ma5)
+        .field("spYES", &MaChe13::spYES);
+}
+
 }  // namespace game

@@ -25,14 +25,7 @@ public:
     void zou5();
     void chengg();
 
-    static void bind(engine::Binder<MaChe13>& b) {
-        b.field("ma1", &MaChe13::ma1)
-            .field("ma2", &MaChe13::ma2)
-            .field("ma3", &MaChe13::ma3)
-            .field("ma4", &MaChe13::ma4)
-            .field("ma5", &MaChe13::ma5)
-            .field("spYES", &MaChe13::spYES);
-    }
+    static void bind(engine::Binder<MaChe13>& b);
 
 private:
     // Both horses of the carriage take each picture of the ride.

@@ -21,4 +21,8 @@ void MuBan::hui() {
     scaleX(gan2, 1, 0.3f, Ease::Linear);
 }
 
+void MuBan::bind(engine::Binder<MuBan>& b) {
+    b.method("onClick", &MuBan::onClick);
+}
+
 }  // namespace game

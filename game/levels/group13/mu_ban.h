@@ -13,7 +13,7 @@ public:
     void onClick();
     void hui();
 
-    static void bind(engine::Binder<MuBan>& b) { b.method("onClick", &MuBan::onClick); }
+    static void bind(engine::Binder<MuBan>& b);
 
 private:
     engine::Ref<engine::GameObject> muban;  // the board's front

@@ -76,4 +76,8 @@ void Chong14::zhua() {
     CloseObj("chong");
 }
 
+void Chong14::bind(engine::Binder<Chong14>& b) {
+    b.field("da1", &Chong14::da1).field("da2", &Chong14::da2).field("spNO", &Chong14::spNO);
+}
+
 }  // namespace game

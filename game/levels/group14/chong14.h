@@ -23,9 +23,7 @@ public:
     void dajia2();
     void zhua();
 
-    static void bind(engine::Binder<Chong14>& b) {
-        b.field("da1", &Chong14::da1).field("da2", &Chong14::da2).field("spNO", &Chong14::spNO);
-    }
+    static void bind(engine::Binder<Chong14>& b);
 
 private:
     engine::Ref<engine::GameObject> image;  // "dajia", the fight cloud, taken on its first frame

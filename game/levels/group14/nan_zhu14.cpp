@@ -21,4 +21,8 @@ void NanZhu14::shibai() {
     GameOver("橘子头天使");
 }
 
+void NanZhu14::bind(engine::Binder<NanZhu14>& b) {
+    b.field("spYES", &NanZhu14::spYES).field("spNO", &NanZhu14::spNO);
+}
+
 }  // namespace game

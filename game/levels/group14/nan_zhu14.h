@@ -17,9 +17,7 @@ public:
     void chengg();
     void shibai();
 
-    static void bind(engine::Binder<NanZhu14>& b) {
-        b.field("spYES", &NanZhu14::spYES).field("spNO", &NanZhu14::spNO);
-    }
+    static void bind(engine::Binder<NanZhu14>& b);
 };
 
 }  // namespace game

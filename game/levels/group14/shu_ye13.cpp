@@ -40,4 +40,8 @@ void ShuYe13::wan() {
     unlock();
 }
 
+void ShuYe13::bind(engine::Binder<ShuYe13>& b) {
+    b.field("path", &ShuYe13::path);
+}
+
 }  // namespace game

@@ -19,7 +19,7 @@ public:
     void Sao2();
     void wan();
 
-    static void bind(engine::Binder<ShuYe13>& b) { b.field("path", &ShuYe13::path); }
+    static void bind(engine::Binder<ShuYe13>& b);
 
 private:
     engine::Ref<engine::GameObject> rect;  // "jimao2", the duster

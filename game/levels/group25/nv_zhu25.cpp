@@ -19,4 +19,8 @@ void NvZhu25::san() {
     GameCompelete();
 }
 
+void NvZhu25::bind(engine::Binder<NvZhu25>& b) {
+    b.field("spYES", &NvZhu25::spYES);
+}
+
 }  // namespace game

@@ -16,7 +16,7 @@ public:
 
     void san();
 
-    static void bind(engine::Binder<NvZhu25>& b) { b.field("spYES", &NvZhu25::spYES); }
+    static void bind(engine::Binder<NvZhu25>& b);
 };
 
 }  // namespace game

@@ -12,4 +12,8 @@ void San25::onClick() {
     }
 }
 
+void San25::bind(engine::Binder<San25>& b) {
+    b.method("onClick", &San25::onClick);
+}
+
 }  // namespace game

@@ -13,7 +13,7 @@ public:
     // Tap on the umbrella.
     void onClick();
 
-    static void bind(engine::Binder<San25>& b) { b.method("onClick", &San25::onClick); }
+    static void bind(engine::Binder<San25>& b);
 };
 
 }  // namespace game

@@ -30,14 +30,7 @@ public:
     // Does nothing; no scene binds it.
     void bai() {}
 
-    static void bind(engine::Binder<XiaYu25>& b) {
-        b.field("audioSource", &XiaYu25::rainClip)
-            .field("audioSource2", &XiaYu25::tapClip)
-            .method("xiayu", &XiaYu25::xiayu)
-            .method("yun", &XiaYu25::yun)
-            .method("an", &XiaYu25::an)
-            .method("bai", &XiaYu25::bai);
-    }
+    static void bind(engine::Binder<XiaYu25>& b);
 
 protected:
     void awake() override;

@@ -1,0 +1,15 @@
+#include "engine/ui/text.h"
+
+namespace engine {
+
+void Text::bind(Binder<Text>& b) {
+    b.field("text", &Text::text)
+        .field("fontSize", &Text::fontSize)
+        .field("color", &Text::color)
+        .field("align", &Text::align)
+        .field("wrap", &Text::wrap)
+        .field("bold", &Text::bold)
+        .field("hitTest", &Text::hitTest);
+}
+
+}  // namespace engine
