@@ -69,6 +69,9 @@
 #include "game/levels/group06/nv_zhu06.h"
 #include "game/levels/group06/quan_ji.h"
 #include "game/levels/group06/you_xi2.h"
+#include "game/levels/group15/biao15.h"
+#include "game/levels/group15/nan_zhu15.h"
+#include "game/levels/group15/yi_zi15.h"
 #include "game/levels/group25/nv_zhu25.h"
 #include "game/levels/group25/san25.h"
 #include "game/levels/group25/xia_yu25.h"
@@ -170,6 +173,9 @@ void registerGameComponents() {
     engine::Registry::add<NanZhu06>();
     engine::Registry::add<QuanJi>();
     engine::Registry::add<YouXi2>();
+    engine::Registry::add<Biao15>();
+    engine::Registry::add<NanZhu15>();
+    engine::Registry::add<YiZi15>();
     engine::Registry::add<XiaYu25>();
     engine::Registry::add<San25>();
     engine::Registry::add<NvZhu25>();
