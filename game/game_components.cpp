@@ -72,6 +72,10 @@
 #include "game/levels/group15/biao15.h"
 #include "game/levels/group15/nan_zhu15.h"
 #include "game/levels/group15/yi_zi15.h"
+#include "game/levels/group16/nan_zhu16.h"
+#include "game/levels/group16/nv_zhu16.h"
+#include "game/levels/group16/shui16.h"
+#include "game/levels/group16/yue_ying16.h"
 #include "game/levels/group25/nv_zhu25.h"
 #include "game/levels/group25/san25.h"
 #include "game/levels/group25/xia_yu25.h"
@@ -176,6 +180,10 @@ void registerGameComponents() {
     engine::Registry::add<Biao15>();
     engine::Registry::add<NanZhu15>();
     engine::Registry::add<YiZi15>();
+    engine::Registry::add<NanZhu16>();
+    engine::Registry::add<NvZhu16>();
+    engine::Registry::add<Shui16>();
+    engine::Registry::add<YueYing16>();
     engine::Registry::add<XiaYu25>();
     engine::Registry::add<San25>();
     engine::Registry::add<NvZhu25>();

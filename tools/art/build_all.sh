@@ -7,6 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 cd "$here"
 export PYTHONDONTWRITEBYTECODE=1  # keep tools/art free of __pycache__
 python3 make_images.py
+python3 chapters11_13_results.py  # result pictures of chapters 11-13
 python3 make_sounds.py
 python3 make_fonts.py  # last: the font subsets cover the texts of data/**/*.json, the manifest included
 python3 make_docs.py
