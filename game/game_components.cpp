@@ -76,6 +76,12 @@
 #include "game/levels/group16/nv_zhu16.h"
 #include "game/levels/group16/shui16.h"
 #include "game/levels/group16/yue_ying16.h"
+#include "game/levels/group17/hes17.h"
+#include "game/levels/group17/long_xia17.h"
+#include "game/levels/group17/nan_zhu17.h"
+#include "game/levels/group17/nv_zhu17.h"
+#include "game/levels/group17/shou_tao17.h"
+#include "game/levels/group17/yu_gan17.h"
 #include "game/levels/group25/nv_zhu25.h"
 #include "game/levels/group25/san25.h"
 #include "game/levels/group25/xia_yu25.h"
@@ -184,6 +190,12 @@ void registerGameComponents() {
     engine::Registry::add<NvZhu16>();
     engine::Registry::add<Shui16>();
     engine::Registry::add<YueYing16>();
+    engine::Registry::add<Hes17>();
+    engine::Registry::add<LongXia17>();
+    engine::Registry::add<NanZhu17>();
+    engine::Registry::add<NvZhu17>();
+    engine::Registry::add<ShouTao17>();
+    engine::Registry::add<YuGan17>();
     engine::Registry::add<XiaYu25>();
     engine::Registry::add<San25>();
     engine::Registry::add<NvZhu25>();
