@@ -33,7 +33,8 @@ void Hes17::pang() {
     OpenObj("pang");
     if (isLocked()) return;
     lock();
-    if (auto* image = GetObj("pang")->getComponent<engine::Image>()) image->color = kSinkingTint;
+    if (auto* image = SceneTarget("pang").get().getComponent<engine::Image>())
+        image->color = kSinkingTint;
     moveY("pang", -1158, 2, Ease::Linear).then(&Hes17::bai);
 }
 
