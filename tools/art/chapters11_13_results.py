@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Result pictures of chapters 11 to 13 (scene groups 15 to 17) that results.py does not draw:
-the endings without a name of the pond and the river, and the fat lobster's sinking. Run after
+the endings without a name of the three levels, and the fat lobster's sinking. Run after
 make_images.py; keeps the manifest's other entries."""
 
 import sys
@@ -12,6 +12,8 @@ import svgkit
 from results import SIZE, scene
 
 RESULTS = {
+    "g15_no3": (backgrounds.classroom, [("nvzhu", "idle", -20), ("nanzhu", "sulk", 250)], [("haibao", 230, 330, 130)],
+                "group 15 fail: the poster while she still studies, he sulks"),
     "g16_no3": (backgrounds.pond, [("nanzhu", "puzzled", 120)], [("haila", 400, 320, 140)],
                 "group 16 fail: the conch means nothing to him"),
     "g16_no4": (backgrounds.pond, [("meimei", "surprised", -20), ("nanzhu", "puzzled", 250)], [("yue", 220, 60, 130)],
