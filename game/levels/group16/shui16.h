@@ -11,7 +11,8 @@ namespace game {
 // The pond of scene group 16. By day the fishing rod (item 135) bobs three times and pulls
 // up a crayfish; at night the mermaid rises instead, puzzled, as she does when the water is
 // tapped. The conch (item 136) calls her at night to bring back the rabbit doll, and is lost
-// in the water by day. None of its night tests takes the input gate.
+// in the water by day. Neither the bobbing nor the puzzled mermaid takes the input gate, and
+// whether it is night is asked again at every bob.
 class Shui16 : public BaseProp {
     ENGINE_COMPONENT(Shui16, BaseProp)
 public:
