@@ -101,6 +101,19 @@
 #include "game/levels/group14/jin_chong14.h"
 #include "game/levels/group14/nan_zhu14.h"
 #include "game/levels/group14/shu_ye13.h"
+#include "game/levels/group15/biao15.h"
+#include "game/levels/group15/nan_zhu15.h"
+#include "game/levels/group15/yi_zi15.h"
+#include "game/levels/group16/nan_zhu16.h"
+#include "game/levels/group16/nv_zhu16.h"
+#include "game/levels/group16/shui16.h"
+#include "game/levels/group16/yue_ying16.h"
+#include "game/levels/group17/hes17.h"
+#include "game/levels/group17/long_xia17.h"
+#include "game/levels/group17/nan_zhu17.h"
+#include "game/levels/group17/nv_zhu17.h"
+#include "game/levels/group17/shou_tao17.h"
+#include "game/levels/group17/yu_gan17.h"
 #include "game/levels/group25/nv_zhu25.h"
 #include "game/levels/group25/san25.h"
 #include "game/levels/group25/xia_yu25.h"
@@ -234,6 +247,19 @@ void registerGameComponents() {
     engine::Registry::add<JinChong14>();
     engine::Registry::add<NanZhu14>();
     engine::Registry::add<ShuYe13>();
+    engine::Registry::add<Biao15>();
+    engine::Registry::add<NanZhu15>();
+    engine::Registry::add<YiZi15>();
+    engine::Registry::add<NanZhu16>();
+    engine::Registry::add<NvZhu16>();
+    engine::Registry::add<Shui16>();
+    engine::Registry::add<YueYing16>();
+    engine::Registry::add<Hes17>();
+    engine::Registry::add<LongXia17>();
+    engine::Registry::add<NanZhu17>();
+    engine::Registry::add<NvZhu17>();
+    engine::Registry::add<ShouTao17>();
+    engine::Registry::add<YuGan17>();
     engine::Registry::add<XiaYu25>();
     engine::Registry::add<San25>();
     engine::Registry::add<NvZhu25>();

@@ -1,0 +1,43 @@
+#include "game/levels/group17/shou_tao17.h"
+
+namespace game {
+
+void ShouTao17::bind(engine::Binder<ShouTao17>& b) {
+    b.field("spNO", &ShouTao17::spNO);
+}
+
+void ShouTao17::PlayAction() {
+    ConstainIdOnce(143, &ShouTao17::luo);
+}
+
+void ShouTao17::luo() {
+    if (isLocked()) return;
+    lock();
+    OpenObj("guai2");
+    luo1();
+}
+
+void ShouTao17::luo1() {
+    c = c + 1;
+    move("guai2", {-232, -428, 0}, 1, Ease::Linear).then(&ShouTao17::luo2);
+}
+
+void ShouTao17::luo2() {
+    c = c + 1;
+    if (c >= 4)
+        luo3();
+    else
+        move("guai2", {-198.5f, -386, 0}, 1, Ease::Linear).then(&ShouTao17::luo1);
+}
+
+void ShouTao17::luo3() {
+    moveY("shoutao", -1158, 2, Ease::Linear).then(&ShouTao17::bai);
+}
+
+void ShouTao17::bai() {
+    unlock();
+    setPicture("failed2", spNO);
+    GameOver();
+}
+
+}  // namespace game

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "engine/core/binder.h"
+#include "game/interaction/base_prop.h"
+
+namespace game {
+
+// The three fishing rods of scene group 17. Each tap counts (also while the level is locked)
+// and picks the rod and fish of that number: the rod wobbles up, back and up again, dips,
+// shows its fish for 1.3 s and puts it into the item bar. There are three: a fourth tap only
+// counts. A catch keeps the rod it started with: taps during it only count, so that the next
+// catch uses a later rod (they must not move the catch on to a rod, or past the third, midway,
+// which would leave the level locked).
+class YuGan17 : public BaseProp {
+    ENGINE_COMPONENT(YuGan17, BaseProp)
+public:
+    std::int32_t count = 0;  // taps so far: the rod and fish in play (1, 2 or 3)
+    std::int32_t c = 0;      // wobbles of the rod in play, back to 0 after each catch
+    int rodInPlay = 0;       // the rod of the catch under way: `count` at its tap
+
+    // Tap on the rods.
+    void onClick();
+    void dong();
+    void dong2();
+    void wan();
+    void wan2();
+
+    static void bind(engine::Binder<YuGan17>& b);
+
+private:
+    std::string rod() const;
+    std::string fish() const;
+    float dip() const;
+};
+
+}  // namespace game
