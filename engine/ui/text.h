@@ -26,7 +26,9 @@ ENGINE_ENUM_NAMES(engine::TextAlign, "TopLeft", "Top", "TopRight", "Left", "Cent
 namespace engine {
 
 // A text label laid out inside the object's rectangle: wrapped at its width when `wrap` is
-// on, aligned by `align`. `fontSize` is in canvas units (the 1080 x 1920 canvas).
+// on, aligned by `align`. `fontSize` is in canvas units (the 1080 x 1920 canvas). With
+// `shrinkToFit` (labels on ribbons, pills and buttons) a text too large for the rectangle is
+// drawn smaller, down to half its size, until it fits (render/text_fit.h).
 class Text : public Component {
     ENGINE_COMPONENT(Text, Component)
 public:
@@ -36,6 +38,7 @@ public:
     TextAlign align = TextAlign::Center;
     bool wrap = true;
     bool bold = false;
+    bool shrinkToFit = false;
     bool hitTest = false;  // labels usually let taps through to what lies beneath
 
     static void bind(Binder<Text>& b) {
@@ -45,6 +48,7 @@ public:
             .field("align", &Text::align)
             .field("wrap", &Text::wrap)
             .field("bold", &Text::bold)
+            .field("shrinkToFit", &Text::shrinkToFit)
             .field("hitTest", &Text::hitTest);
     }
 };

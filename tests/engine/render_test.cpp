@@ -356,10 +356,14 @@ TEST(LineBreakingTest, BreaksWhereEachScriptAllows) {
         {"hello world foo", 100, {"hello", "world foo"}},
         {"aaa bbb", 50, {"aaa", "bbb"}},                         // the space at the break goes
         {"abcdefghijkl", 50, {"abcde", "fghij", "kl"}},          // a word wider than a line
-        {"爱情雨滴，下一关", 40, {"爱情雨", "滴，下一", "关"}},  // no line starts with "，"
+        {"爱情雨滴，下一关", 40, {"爱情雨", "滴，下", "一关"}},  // no line starts with "，"
         {"他说「你好」", 30, {"他说", "「你", "好」"}},          // nor ends with "「"
         {"Love爱情", 40, {"Love", "爱情"}},
         {"사랑의 물방울", 30, {"사랑의", "물방울"}},
+        {"사랑의 물방울", 50, {"사랑의", "물방울"}},     // Korean breaks at spaces only
+        {"チャプター選択", 40, {"チャプ", "ター選択"}},  // nor before small kana or "ー"
+        {"はじめよう", 40, {"はじめ", "よう"}},          // no lone last character
+        {"ab cd e", 50, {"ab", "cd e"}},
         {"one\r\ntwo\n\nthree", std::nullopt, {"one", "two", "", "three"}},
         {"no wrap at all here  ", std::nullopt, {"no wrap at all here"}},
         {"", 100, {""}},
