@@ -7,6 +7,7 @@
 #include "game/achievements/achievement_content.h"
 #include "game/achievements/achievement_manager.h"
 #include "game/achievements/achievement_tip.h"
+#include "game/achievements/ending_texts.h"
 
 namespace game {
 
@@ -26,6 +27,17 @@ void AchievementPanel::refreshContent(engine::GameObject& content) {
 
 std::shared_ptr<engine::Picture> AchievementPanel::pictureAt(int position) const {
     return AchievementManager::Instance->GetSpAchievement(position);
+}
+
+void AchievementPanel::ShowEnding(int position) {
+    ShowBigImage(position);
+    const AchievementManager& record = *AchievementManager::Instance;
+    bigTitle->text = endingTitle(record.GetAchievementName(position));
+    bigChapter->text = chapterTitle(record.GetAchievementLevel(position));
+}
+
+void AchievementPanel::ShowClue(int position) {
+    clue->text = endingClue(AchievementManager::Instance->GetAchievementName(position));
 }
 
 void AchievementPanel::writeFoundCount() {

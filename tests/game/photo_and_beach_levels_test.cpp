@@ -85,15 +85,17 @@ INSTANTIATE_TEST_SUITE_P(
     PhotoAndBeach, PhotoAndBeachEndingPictures,
     testing::Values(
         EndingPicture{"ch22_pai_zhao.scenario", "success", "g03_yes.png"},
-        EndingPicture{"ch22_tian_gou.scenario", "failed2", "g03_no.png"},
+        EndingPicture{"ch22_tian_gou.scenario", "failed2", "g03_no3.png"},
         EndingPicture{"ch22_fail_window_only.scenario", "failed2", "g03_no.png"},
         EndingPicture{"ch22_fail_nothing_prepared.scenario", "failed2", "g03_no2.png"},
-        EndingPicture{"ch22_fail_window_opened_after_the_camera.scenario", "failed2", "g03_no.png"},
+        EndingPicture{"ch22_fail_flower_only.scenario", "failed2", "g03_no4.png"},
+        EndingPicture{"ch22_fail_window_opened_after_the_camera.scenario", "failed2",
+                      "g03_no5.png"},
         EndingPicture{"ch16_shuang_ma_wei_shai_hei_win.scenario", "success", "g04_yes.png"},
         EndingPicture{"ch16_shuang_ma_wei_shai_hei_fail.scenario", "failed2", "g04_no.png"},
-        EndingPicture{"ch16_fail_swimsuit_in_the_sun.scenario", "failed2", "g04_no2.png"},
-        EndingPicture{"ch16_fail_stick_on_her.scenario", "failed2", "g04_no2.png"},
-        EndingPicture{"ch16_fail_swimsuit_on_him.scenario", "failed2", "g04_no2.png"},
+        EndingPicture{"ch16_fail_swimsuit_in_the_sun.scenario", "failed2", "g04_no3.png"},
+        EndingPicture{"ch16_fail_stick_on_her.scenario", "failed2", "g04_no5.png"},
+        EndingPicture{"ch16_fail_swimsuit_on_him.scenario", "failed2", "g04_no4.png"},
         EndingPicture{"ch16_fail_stick_on_him.scenario", "failed2", "g04_no2.png"}));
 
 }  // namespace

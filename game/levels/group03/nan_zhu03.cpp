@@ -27,6 +27,7 @@ void NanZhu03::xiangji() {
     icon = imageOf("failed2");
     zhedang = imageOf("zhedang");
     const int preparations = OpenChuang::instance->isOpen;
+    flowersOnly = preparations == 1 && !OpenChuang::instance->isOK;
     CloseObj("nanzhu");
     if (preparations == 2) {
         CloseObj("nvzhu");
@@ -64,13 +65,13 @@ void NanZhu03::Openshan2() {
 
 void NanZhu03::huifu() {
     zhedang->color = kShadeTint;
-    icon->picture = spNO2;
+    icon->picture = flowersOnly ? spNO3 : spNO2;
     GameOver();
 }
 
 void NanZhu03::huifu2() {
     CloseObj("zhedang");
-    icon->picture = spNO;
+    icon->picture = flowersOnly ? spNO4 : spNO;
     GameOver();
 }
 

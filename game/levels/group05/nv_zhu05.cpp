@@ -13,7 +13,7 @@ void NvZhu05::PlayAction() {
 void NvZhu05::shouhua() {
     CloseObj("nvzhu");
     OpenObj("nvzhuku");
-    setPicture("failed2", XiaYu::instance->isOpen ? spNO2 : spNO);
+    setPicture("failed2", XiaYu::instance->isOpen ? spNO2 : spNO3);
     GameOver();
 }
 
