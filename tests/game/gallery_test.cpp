@@ -5,6 +5,7 @@
 #include "engine/tween/tweens.h"
 #include "engine/ui/text.h"
 #include "game/achievements/achievement_manager.h"
+#include "game/achievements/achievement_tip.h"
 #include "game/achievements/gallery_panel.h"
 #include "game/ads/ad_overlay.h"
 #include "game/inventory/item_manager.h"
@@ -171,6 +172,9 @@ TEST_F(GalleryTest, TheLargeViewNamesTheEndingAndTheTipViewGivesItsOwnClue) {
 
     tap(iconOf(tooEager));
     EXPECT_TRUE(shown(gallery + "/TipView"));
+    object(gallery + "/TipView").getComponent<game::AchievementTip>()->ShowText();  // revealed
+    driver->frames(1);
+    EXPECT_TRUE(shown(gallery + "/TipView/Card/Clue"));
     EXPECT_EQ(textOf(gallery + "/TipView/Card/Clue"), "Point the camera straight at her.");
 }
 
