@@ -158,7 +158,11 @@ void Renderer::drawText(const Text& label, const Affine& toWorld, float alpha, c
                               view.letterbox.scale;
     const float pixelsPerUnit = view.letterbox.scale * textScaleStep(objectScale);
 
-    const LocalRect rect = rectOf(label.gameObject());
+    LocalRect rect = rectOf(label.gameObject());
+    rect.left += label.padding;
+    rect.right -= label.padding;
+    rect.top -= label.padding;
+    rect.bottom += label.padding;
     const int fontSize =
         label.shrinkToFit ? fittedFontSize(label, {rect.right - rect.left, rect.top - rect.bottom})
                           : label.fontSize;

@@ -28,7 +28,8 @@ namespace engine {
 // A text label laid out inside the object's rectangle: wrapped at its width when `wrap` is
 // on, aligned by `align`. `fontSize` is in canvas units (the 1080 x 1920 canvas). With
 // `shrinkToFit` (labels on ribbons, pills and buttons) a text too large for the rectangle is
-// drawn smaller, down to half its size, until it fits (render/text_fit.h).
+// drawn smaller, down to half its size, until it fits (render/text_fit.h). `padding` keeps the
+// text that far inside every edge of the rectangle, for a label on its own picture (a pill).
 class Text : public Component {
     ENGINE_COMPONENT(Text, Component)
 public:
@@ -39,6 +40,7 @@ public:
     bool wrap = true;
     bool bold = false;
     bool shrinkToFit = false;
+    float padding = 0;     // canvas units
     bool hitTest = false;  // labels usually let taps through to what lies beneath
 
     static void bind(Binder<Text>& b) {
@@ -49,6 +51,7 @@ public:
             .field("wrap", &Text::wrap)
             .field("bold", &Text::bold)
             .field("shrinkToFit", &Text::shrinkToFit)
+            .field("padding", &Text::padding)
             .field("hitTest", &Text::hitTest);
     }
 };

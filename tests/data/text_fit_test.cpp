@@ -78,7 +78,8 @@ struct Label {
     bool bold = false;
     bool wrap = true;
     bool shrink = false;
-    engine::Vec2 box;
+    float padding = 0;
+    engine::Vec2 box;     // inside its padding
     std::string key;      // its LocalizationText key, or empty
     std::string literal;  // its own text
 };
@@ -96,13 +97,15 @@ void collectLabels(const nlohmann::json& object, const std::string& file, const 
             label.bold = component.value("bold", false);
             label.wrap = component.value("wrap", true);
             label.shrink = component.value("shrinkToFit", false);
+            label.padding = component.value("padding", 0.0f);
             label.literal = component.value("text", "");
         } else if (type == "LocalizationText") {
             label.key = component.value("key", "");
         }
     }
     if (isText && object.contains("size"))
-        label.box = {object["size"][0].get<float>(), object["size"][1].get<float>()};
+        label.box = {object["size"][0].get<float>() - 2 * label.padding,
+                     object["size"][1].get<float>() - 2 * label.padding};
     if (isText && label.box.x > 0) {
         label.where = file + ":" + path;
         labels.push_back(label);
