@@ -174,8 +174,6 @@ void UIGameManager::ChangeIsNew(const std::string& name) {
     setShown(failedIsNew, "failedIsNew", true);
 }
 
-// An ended level takes no more drops or taps: during the two seconds before the result panel
-// a second ending could otherwise be reached, and both panels would show.
 void UIGameManager::showEndingTitle(const std::string& name) {
     for (const engine::Ref<engine::GameObject>& panel : {SuccessPanel, FailedPanel}) {
         engine::GameObject* label = panel ? panel->find(kEndingTitle) : nullptr;
@@ -184,6 +182,8 @@ void UIGameManager::showEndingTitle(const std::string& name) {
     }
 }
 
+// An ended level takes no more drops or taps: during the two seconds before the result panel
+// a second ending could otherwise be reached, and both panels would show.
 void UIGameManager::GameOver(const std::string& achievemtnName1) {
     isGameStart = false;
     if (!achievemtnName1.empty()) ChangeIsNew(achievemtnName1);

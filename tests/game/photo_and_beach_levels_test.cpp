@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/ui/text.h"
 #include "game/levels/group03/nan_zhu03.h"
 #include "tests/game/level_scenario_fixture.h"
 
@@ -57,6 +58,30 @@ TEST_F(PhotoAndBeachLevels, CameraAfterOnlyTheWindowFlashesWhiteForHalfASecond) 
     wait(0.5);
     EXPECT_FALSE(levelObject("zhedang").activeSelf());
     EXPECT_EQ(pictureOf("failed2"), "g03_no.png");
+}
+
+// The result panel names the ending under its picture, in the player's language; an ending
+// without a name shows no title.
+TEST_F(PhotoAndBeachLevels, ResultPanelNamesTheEndingUnderItsPicture) {
+    struct Case {
+        const char* language;
+        const char* playing;  // to the failure panel of chapter 22
+        const char* title;
+    };
+    const Case cases[] = {
+        {"en", "pick 173\ntap TipPanel\ndrop 173 on nvzhu", "Trying Too Hard"},
+        {"ja", "pick 173\ntap TipPanel\ndrop 173 on nvzhu", "尽くしすぎ"},
+        {"en", "pick 173\ntap TipPanel\ndrop 173 on nanzhu\nwait 2.5", ""},
+    };
+    for (const Case& c : cases) {
+        runner.reset();
+        SetUp();  // a fresh game for each
+        play(std::string("language ") + c.language + "\nstore ZQTutorial 1\nboot\nplay 22\n" +
+             c.playing + "\nwait 2.1\nexpect panel failure");
+        engine::GameObject* title = runner->driver().world().find("Failed")->find("EndingTitle");
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->getComponent<engine::Text>()->text, c.title) << c.playing;
+    }
 }
 
 TEST_F(PhotoAndBeachLevels, ShutterIsSilentWhileEffectsAreOff) {
