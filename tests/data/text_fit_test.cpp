@@ -244,4 +244,24 @@ TEST_F(TextFit, EveryTextOfEverySceneFitsInEveryLanguage) {
     EXPECT_TRUE(findings.empty()) << findings.size() << " texts do not fit; see the list above";
 }
 
+// Every ending of the achievement table has its title and its clue in every language file, so
+// no result panel, large view or tip view falls back to the Chinese name or the common clue.
+TEST(EndingTexts, EveryEndingHasATitleAndAClueInEveryLanguage) {
+    const nlohmann::json table = nlohmann::json::parse(data_folder::readFile(
+        data_folder::root() / "Tables" / "AchievementAll.json"))["achievement"][0];
+    std::vector<std::string> missing;
+    for (const Language& language : kLanguages) {
+        const Texts texts = readLanguageFile(language.code);
+        for (const auto& entry : table["achievementGrounps"]) {
+            const std::string name = entry["achievementName"];
+            for (const std::string& key : {"Ending." + name, "Clue." + name}) {
+                const auto found = texts.find(key);
+                if (found == texts.end() || found->second.empty())
+                    missing.push_back(std::string(language.code) + " " + key);
+            }
+        }
+    }
+    EXPECT_TRUE(missing.empty()) << ::testing::PrintToString(missing);
+}
+
 }  // namespace
