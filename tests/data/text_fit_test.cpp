@@ -186,6 +186,7 @@ TEST_F(TextFit, EveryTextOfEverySceneFitsInEveryLanguage) {
         data_folder::readFile(data_folder::root() / "Tables" / "TipDataAll.json"))["tipDataAll"];
 
     std::vector<Finding> findings;
+    std::vector<std::string> shrunk;  // labels drawn smaller than their size to fit
     float worstOverflow = 0;
     std::string worst;
     for (const Language& language : kLanguages) {
@@ -222,6 +223,10 @@ TEST_F(TextFit, EveryTextOfEverySceneFitsInEveryLanguage) {
                 // Fitting ones are ranked too, so the report shows how close the tightest are.
                 const engine::TextFit fit = engine::fitText(text, label.fontSize, label.bold,
                                                             label.wrap, label.box, label.shrink);
+                if (fit.fontSize < label.fontSize)
+                    shrunk.push_back(std::string(language.code) + " " + label.where + " " +
+                                     std::to_string(label.fontSize) + " -> " +
+                                     std::to_string(fit.fontSize) + " px: \"" + text + "\"");
                 const float overflow =
                     std::max(fit.block.x / label.box.x, fit.block.y / label.box.y);
                 if (overflow > worstOverflow) {
@@ -241,6 +246,8 @@ TEST_F(TextFit, EveryTextOfEverySceneFitsInEveryLanguage) {
     for (size_t i = 0; i < findings.size() && i < kShown; ++i)
         std::cout << "  " << findings[i].problem << " (" << findings[i].overflow
                   << "x): " << findings[i].report << "\n";
+    std::cout << "  " << shrunk.size() << " texts shrink to fit:\n";
+    for (const std::string& line : shrunk) std::cout << "    " << line << "\n";
     EXPECT_TRUE(findings.empty()) << findings.size() << " texts do not fit; see the list above";
 }
 
