@@ -2,7 +2,8 @@
 # Makes the README's screenshots, docs/screenshots/*.png, with the game running headless from
 # an empty store of its own, in English and without ads. A shot is taken some seconds of game
 # time after boot, or after the end of a scenario in tools/screenshots/ that walks to the
-# screen (format: tests/scenarios/README.md). Builds the debug game first.
+# screen (format: tests/scenarios/README.md); and a grid of the main screens per language (at
+# the end). Builds the debug game first; needs ImageMagick (montage) for the grids.
 set -e
 cd "$(dirname "$0")/.."
 cmake --preset debug >/dev/null
@@ -39,4 +40,30 @@ shot play_screen 1 play_screen
 for scenario in tools/screenshots/level_*.scenario; do
     chapter=$(basename "$scenario" .scenario)
     shot "$chapter" 0.5 "$chapter"
+done
+
+# One picture per language, docs/screenshots/grid_<language>.png: the start screen, level
+# selection, chapter 22 with the banner advertisement (so with the desktop native part), its
+# success panel with the ending's title, the gallery's large view and the tip view with its
+# clue revealed, side by side at a third of their size.
+for language in zh-Hans:CN zh-Hant:CT en:EN ja:JP ko:KR; do
+    code=${language%%:*}
+    name=${language##*:}
+    frames=""
+    for part in grid_start:0.3 level_selection:1.5 grid_level:0.3 grid_result:0.3 grid_gallery:0.3 \
+        grid_tip:0.3; do
+        scenario=${part%%:*}
+        frame="$scratch/${name}_$scenario.png"
+        if ! "$game" --headless --language "$code" --scenario "tools/screenshots/$scenario.scenario" \
+            --screenshot "${part##*:}" "$frame" >"$scratch/$name.log" 2>&1; then
+            cat "$scratch/$name.log"
+            echo "screenshots: $name $scenario failed" >&2
+            exit 1
+        fi
+        frames="$frames $frame"
+    done
+    # shellcheck disable=SC2086 # one word per frame
+    montage $frames -tile 6x1 -geometry 360x640+6+6 -background '#5A3A4A' -depth 8 \
+        -define png:compression-level=9 "$out/grid_$name.png"
+    echo "$out/grid_$name.png"
 done

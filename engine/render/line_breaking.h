@@ -13,10 +13,13 @@ using TextWidth = std::function<float(std::u32string_view)>;
 
 // Splits a text into the lines it is drawn in. A line ends at each '\n'. With a `maxWidth`
 // (wrapping on) a line also ends before the first piece that would make it wider:
-//   - Latin-script words break at spaces only; a word wider than a whole line is cut between
-//     letters;
-//   - Chinese, Japanese and Korean break between any two characters, except before closing
-//     punctuation ("，", "。", "！", "」", ")" ...) and after opening punctuation ("「", "(" ...);
+//   - Latin-script and Korean words break at spaces only; a word wider than a whole line is cut
+//     between letters;
+//   - Chinese and Japanese break between any two characters, except before closing punctuation
+//     ("，", "。", "！", "」", ")" ...), small kana ("ょ", "ッ" ...) and the long-vowel mark, and
+//     after opening punctuation ("「", "(" ...);
+//   - a last line of a single character takes the last piece of the line above along, when
+//     both still fit;
 //   - the spaces where a line breaks are dropped.
 std::vector<std::u32string> breakLines(std::u32string_view text, std::optional<float> maxWidth,
                                        const TextWidth& width);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/world.h"
+#include "engine/render/text_fit.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
@@ -157,9 +158,16 @@ void Renderer::drawText(const Text& label, const Affine& toWorld, float alpha, c
                               view.letterbox.scale;
     const float pixelsPerUnit = view.letterbox.scale * textScaleStep(objectScale);
 
-    const LocalRect rect = rectOf(label.gameObject());
+    LocalRect rect = rectOf(label.gameObject());
+    rect.left += label.padding;
+    rect.right -= label.padding;
+    rect.top -= label.padding;
+    rect.bottom += label.padding;
+    const int fontSize =
+        label.shrinkToFit ? fittedFontSize(label, {rect.right - rect.left, rect.top - rect.bottom})
+                          : label.fontSize;
     TextStyle style;
-    style.pixelSize = std::max(1, int(std::lround(label.fontSize * pixelsPerUnit)));
+    style.pixelSize = std::max(1, int(std::lround(fontSize * pixelsPerUnit)));
     style.bold = label.bold;
     style.align = label.align;
     if (label.wrap)
@@ -177,6 +185,19 @@ void Renderer::drawText(const Text& label, const Affine& toWorld, float alpha, c
                                 view.toPixels(toWorld, {left, top - height})};
     snapToPixels(corners, made->width, made->height);
     drawQuad(&label, {made->texture, made->serial, false}, corners, color);
+}
+
+int Renderer::fittedFontSize(const Text& label, Vec2 box) {
+    Fitted& entry = fitted_[&label];
+    if (entry.fitted == 0 || entry.text != label.text || entry.fontSize != label.fontSize ||
+        entry.bold != label.bold || entry.wrap != label.wrap || !(entry.box == box))
+        entry = {label.text,
+                 label.fontSize,
+                 label.bold,
+                 label.wrap,
+                 box,
+                 fitText(label.text, label.fontSize, label.bold, label.wrap, box, true).fontSize};
+    return entry.fitted;
 }
 
 void Renderer::drawQuad(const void* owner, const SoftwareQuads::Source& source,

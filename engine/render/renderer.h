@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <string>
+#include <unordered_map>
 
 #include "engine/core/math.h"
 #include "engine/render/letterbox.h"
@@ -47,6 +49,19 @@ private:
     // Corners in pixels: top-left, top-right, bottom-right, bottom-left.
     void drawQuad(const void* owner, const SoftwareQuads::Source& source,
                   const std::array<Vec2, 4>& corners, Color color);
+
+    // The font size a shrink-to-fit label is drawn at, measured again only when the label's
+    // text, size or box changes.
+    int fittedFontSize(const Text& label, Vec2 box);
+    struct Fitted {
+        std::string text;
+        int fontSize = 0;
+        bool bold = false;
+        bool wrap = false;
+        Vec2 box;
+        int fitted = 0;
+    };
+    std::unordered_map<const Text*, Fitted> fitted_;
 
     SDL_Renderer* target_;
     bool software_;  // SDL's software renderer, which draws through softwareQuads_

@@ -124,53 +124,74 @@ float verticalAnchor(TextAlign align) {
     }
 }
 
-SurfacePtr rasterizeText(std::string_view text, const TextStyle& style) {
-    LineShaper shaper(style);
-    TTF_Font* layoutFont = shaper.layoutFont();
-    if (layoutFont == nullptr) return nullptr;
+namespace {
+
+struct ShapedBlock {
+    TextBlock block;
+    std::vector<std::vector<Run>> lineRuns;
+    std::vector<int> lineWidths;
+    TTF_Font* layoutFont = nullptr;
+};
+
+ShapedBlock shape(std::string_view text, const TextStyle& style, LineShaper& shaper) {
+    ShapedBlock shaped;
+    shaped.layoutFont = shaper.layoutFont();
+    if (shaped.layoutFont == nullptr) return shaped;
 
     std::optional<float> maxWidth;
     if (style.wrapWidth) maxWidth = float(*style.wrapWidth);
-    const std::vector<std::u32string> lines = breakLines(
-        decodeUtf8(text), maxWidth, [&](std::u32string_view s) { return shaper.width(s); });
-
-    std::vector<std::vector<Run>> lineRuns;
-    std::vector<int> lineWidths;
-    int blockWidth = 0;
-    for (const std::u32string& line : lines) {
-        lineRuns.push_back(shaper.runs(line));
+    TextBlock& block = shaped.block;
+    block.lines = breakLines(decodeUtf8(text), maxWidth,
+                             [&](std::u32string_view s) { return shaper.width(s); });
+    for (const std::u32string& line : block.lines) {
+        shaped.lineRuns.push_back(shaper.runs(line));
         int width = 0;
-        for (const Run& run : lineRuns.back()) width += run.width;
-        lineWidths.push_back(width);
-        blockWidth = std::max(blockWidth, width);
+        for (const Run& run : shaped.lineRuns.back()) width += run.width;
+        shaped.lineWidths.push_back(width);
+        block.width = std::max(block.width, width);
     }
-    if (blockWidth == 0) return nullptr;
+    block.height = TTF_FontLineSkip(shaped.layoutFont) * int(block.lines.size() - 1) +
+                   TTF_FontHeight(shaped.layoutFont);
+    return shaped;
+}
 
-    const int lineSkip = TTF_FontLineSkip(layoutFont);
-    const int baseline = TTF_FontAscent(layoutFont);
-    const int blockHeight = lineSkip * int(lines.size() - 1) + TTF_FontHeight(layoutFont);
-    SurfacePtr block(
-        SDL_CreateRGBSurfaceWithFormat(0, blockWidth, blockHeight, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!block) return nullptr;
+}  // namespace
+
+TextBlock layoutText(std::string_view text, const TextStyle& style) {
+    LineShaper shaper(style);
+    return shape(text, style, shaper).block;
+}
+
+SurfacePtr rasterizeText(std::string_view text, const TextStyle& style) {
+    LineShaper shaper(style);
+    const ShapedBlock shaped = shape(text, style, shaper);
+    const TextBlock& block = shaped.block;
+    if (shaped.layoutFont == nullptr || block.width == 0) return nullptr;
+
+    const int lineSkip = TTF_FontLineSkip(shaped.layoutFont);
+    const int baseline = TTF_FontAscent(shaped.layoutFont);
+    SurfacePtr surface(
+        SDL_CreateRGBSurfaceWithFormat(0, block.width, block.height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) return nullptr;
     // Transparent white: blending white glyphs onto it keeps their edges white, not grey.
-    SDL_FillRect(block.get(), nullptr, SDL_MapRGBA(block->format, 255, 255, 255, 0));
+    SDL_FillRect(surface.get(), nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 0));
 
     const float anchor = horizontalAnchor(style.align);
-    for (size_t i = 0; i < lines.size(); ++i) {
-        int x = int((blockWidth - lineWidths[i]) * anchor);
+    for (size_t i = 0; i < block.lines.size(); ++i) {
+        int x = int((block.width - shaped.lineWidths[i]) * anchor);
         const int top = int(i) * lineSkip;
-        for (const Run& run : lineRuns[i]) {
+        for (const Run& run : shaped.lineRuns[i]) {
             SurfacePtr glyphs(
                 TTF_RenderUTF8_Blended(run.font, run.utf8.c_str(), {255, 255, 255, 255}));
             if (glyphs) {
                 SDL_SetSurfaceBlendMode(glyphs.get(), SDL_BLENDMODE_BLEND);
                 SDL_Rect at{x, top + baseline - TTF_FontAscent(run.font), glyphs->w, glyphs->h};
-                SDL_BlitSurface(glyphs.get(), nullptr, block.get(), &at);
+                SDL_BlitSurface(glyphs.get(), nullptr, surface.get(), &at);
             }
             x += run.width;
         }
     }
-    return block;
+    return surface;
 }
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/ui/text.h"
 
@@ -29,6 +31,15 @@ using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 // 0.5 in the middle, 1 at the right or bottom edge.
 float horizontalAnchor(TextAlign align);
 float verticalAnchor(TextAlign align);
+
+// The lines a text breaks into and the size of the block they make, in pixels, as
+// rasterizeText draws it (width 0 when nothing would show).
+struct TextBlock {
+    std::vector<std::u32string> lines;
+    int width = 0;
+    int height = 0;
+};
+TextBlock layoutText(std::string_view text, const TextStyle& style);
 
 // Draws `text` (UTF-8) in white on transparent pixels, line under line, each line aligned to
 // the left, the middle or the right of the widest one. Characters come from the primary

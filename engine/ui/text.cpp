@@ -9,6 +9,8 @@ void Text::bind(Binder<Text>& b) {
         .field("align", &Text::align)
         .field("wrap", &Text::wrap)
         .field("bold", &Text::bold)
+        .field("shrinkToFit", &Text::shrinkToFit)
+        .field("padding", &Text::padding)
         .field("hitTest", &Text::hitTest);
 }
 

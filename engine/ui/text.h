@@ -26,7 +26,10 @@ ENGINE_ENUM_NAMES(engine::TextAlign, "TopLeft", "Top", "TopRight", "Left", "Cent
 namespace engine {
 
 // A text label laid out inside the object's rectangle: wrapped at its width when `wrap` is
-// on, aligned by `align`. `fontSize` is in canvas units (the 1080 x 1920 canvas).
+// on, aligned by `align`. `fontSize` is in canvas units (the 1080 x 1920 canvas). With
+// `shrinkToFit` (labels on ribbons, pills and buttons) a text too large for the rectangle is
+// drawn smaller, down to half its size, until it fits (render/text_fit.h). `padding` keeps the
+// text that far inside every edge of the rectangle, for a label on its own picture (a pill).
 class Text : public Component {
     ENGINE_COMPONENT(Text, Component)
 public:
@@ -36,6 +39,8 @@ public:
     TextAlign align = TextAlign::Center;
     bool wrap = true;
     bool bold = false;
+    bool shrinkToFit = false;
+    float padding = 0;     // canvas units
     bool hitTest = false;  // labels usually let taps through to what lies beneath
 
     static void bind(Binder<Text>& b);

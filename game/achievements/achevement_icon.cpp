@@ -38,10 +38,11 @@ void AchevementIcon::CloseAchievement() {
 
 void AchevementIcon::OnClick() {
     if (!isPanel1) {
+        achievementPanel->ShowClue(currentAchevementId);
         panel2->setActive(true);
         return;
     }
-    achievementPanel->ShowBigImage(currentAchevementId);
+    achievementPanel->ShowEnding(currentAchevementId);
     panel1->setActive(true);
 }
 

@@ -9,7 +9,8 @@ namespace game {
 // One icon of the achievement gallery. Its object is named "Achievement" + its number on the
 // page (1..12); it shows the ending at that place of the current page: the picture, under a
 // question mark until the ending is reached. Its button (bound to OnClick) opens the large
-// view of a reached ending, or the tip view of one not reached yet.
+// view of a reached ending (picture, title, chapter), or the tip view of one not reached yet
+// (its own clue).
 class AchevementIcon : public engine::Component {
     ENGINE_COMPONENT(AchevementIcon, engine::Component)
 public:

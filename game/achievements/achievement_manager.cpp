@@ -16,6 +16,11 @@ void AchievementManager::awake() {
 void AchievementManager::Init() {
     _AchievementGrounp = {};  // stays without a table when first() finds none
     _AchievementGrounp = achievement.first();
+    // The gallery lists the endings chapter by chapter, each chapter's in table order (ids
+    // tell nothing of the order: new entries take chapter x 100 + k).
+    std::stable_sort(
+        _AchievementGrounp.achievementGrounps.begin(), _AchievementGrounp.achievementGrounps.end(),
+        [](const AchievementData& a, const AchievementData& b) { return a.level < b.level; });
     currentPage = 1;
     logFirstEntryWithoutPicture(_AchievementGrounp.achievementGrounps);
     getAchievementNum = engine::Store::instance().getInt(Constant::getAchievementNum, 0);
@@ -71,8 +76,13 @@ bool AchievementManager::ContainsAchievement(int id) {
 }
 
 std::shared_ptr<engine::Picture> AchievementManager::GetSpAchievement(int num) const {
-    return entryAtPosition(achievement.first().achievementGrounps, num, "the achievement table")
+    return entryAtPosition(_AchievementGrounp.achievementGrounps, num, "the achievement table")
         .sprite;
+}
+
+int AchievementManager::GetAchievementLevel(int num) const {
+    return entryAtPosition(_AchievementGrounp.achievementGrounps, num, "the achievement table")
+        .level;
 }
 
 std::string AchievementManager::GetAchievementName(int num) const {

@@ -27,7 +27,7 @@ public:
     // Scene data: the achievement table's data path.
     AchievementAll achievement;
 
-    // Names of the table's endings reached, in table order.
+    // Names of the table's endings reached, in gallery order.
     std::vector<std::string> haveAhieventment;
     int currentPage = 1;        // gallery page, from 1
     int maxPage = 0;            // gallery pages, set by Init
@@ -39,8 +39,8 @@ public:
     // lowered only by ChangeHaveNew.
     bool isHaveNew = false;
 
-    // Takes the first table into use (a data error when there is none), reads the acknowledged
-    // count and the store, and builds the chapter lists.
+    // Takes the first table into use (a data error when there is none) in chapter order, reads
+    // the acknowledged count and the store, and builds the chapter lists.
     void Init();
     // Rebuilds haveAhieventment and achievementNum from the store; raises isHaveNew when the
     // count differs from the acknowledged one.
@@ -54,10 +54,11 @@ public:
     bool ContainsAchievement(const std::string& name);
     // The same for the ending with this table id (false for an id the table lacks).
     bool ContainsAchievement(int id);
-    // Picture and name of the entry at 1-based position `num`; any other position is a data
-    // error.
+    // Picture, name and chapter of the entry at 1-based gallery position `num` (positions
+    // run chapter by chapter, see Init); any other position is a data error.
     std::shared_ptr<engine::Picture> GetSpAchievement(int num) const;
     std::string GetAchievementName(int num) const;
+    int GetAchievementLevel(int num) const;
     // Name of the first entry with this id, or none.
     std::optional<std::string> GetAchievementName2(int id) const;
 

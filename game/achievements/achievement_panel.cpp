@@ -7,6 +7,7 @@
 #include "game/achievements/achievement_content.h"
 #include "game/achievements/achievement_manager.h"
 #include "game/achievements/achievement_tip.h"
+#include "game/achievements/ending_texts.h"
 
 namespace game {
 
@@ -28,6 +29,17 @@ std::shared_ptr<engine::Picture> AchievementPanel::pictureAt(int position) const
     return AchievementManager::Instance->GetSpAchievement(position);
 }
 
+void AchievementPanel::ShowEnding(int position) {
+    ShowBigImage(position);
+    const AchievementManager& record = *AchievementManager::Instance;
+    bigTitle->text = endingTitle(record.GetAchievementName(position));
+    bigChapter->text = chapterTitle(record.GetAchievementLevel(position));
+}
+
+void AchievementPanel::ShowClue(int position) {
+    clue->text = endingClue(AchievementManager::Instance->GetAchievementName(position));
+}
+
 void AchievementPanel::writeFoundCount() {
     const AchievementManager& record = *AchievementManager::Instance;
     AchievementNum->text =
@@ -35,8 +47,12 @@ void AchievementPanel::writeFoundCount() {
 }
 
 void AchievementPanel::bind(engine::Binder<AchievementPanel>& b) {
+    bindGallery(b);
     b.field("tip", &AchievementPanel::tip)
-        .field("AchievementNum", &AchievementPanel::AchievementNum);
+        .field("AchievementNum", &AchievementPanel::AchievementNum)
+        .field("bigTitle", &AchievementPanel::bigTitle)
+        .field("bigChapter", &AchievementPanel::bigChapter)
+        .field("clue", &AchievementPanel::clue);
 }
 
 }  // namespace game

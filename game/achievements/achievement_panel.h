@@ -17,6 +17,15 @@ class AchievementPanel : public GalleryPanel {
 public:
     engine::Ref<AchievementTip> tip;           // the tip view's reveal control
     engine::Ref<engine::Text> AchievementNum;  // found-count label: "reached/all"
+    engine::Ref<engine::Text> bigTitle;        // the large view's ending title
+    engine::Ref<engine::Text> bigChapter;      // the large view's chapter title
+    engine::Ref<engine::Text> clue;            // the tip view's clue, shown once revealed
+
+    // The large view of the reached ending at gallery position `position`: its picture, title
+    // and chapter.
+    void ShowEnding(int position);
+    // Readies the tip view with the clue of the ending at `position`.
+    void ShowClue(int position);
 
     static void bind(engine::Binder<AchievementPanel>& b);
 

@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/system/system_services.h"
 #include "game/ads/rect_ad_layout.h"
+#include "game/language/localization_manager.h"
 
 namespace game {
 
@@ -13,13 +14,18 @@ void AdBridge::update() {
 }
 
 void AdBridge::OnBackKey() {
-    if (escapeTimes == 0) callNative("makeToast", {std::string(kBackKeyNotice)});
+    if (escapeTimes == 0) callNative("makeToast", {backKeyNotice()});
     ++escapeTimes;
     startRoutine("Wait");
     if (escapeTimes > 1) {
         stopRoutine("Wait");
         engine::System::requestQuit();
     }
+}
+
+std::string AdBridge::backKeyNotice() {
+    const LocalizationManager* texts = LocalizationManager::Instance.get();
+    return texts ? texts->GetValue("BackKey.PressAgain").value_or(kBackKeyNotice) : kBackKeyNotice;
 }
 
 engine::Routine AdBridge::Wait() {

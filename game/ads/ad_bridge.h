@@ -19,7 +19,10 @@ class AdBridge : public engine::Component {
     ENGINE_COMPONENT(AdBridge, engine::Component)
 public:
     static constexpr double kBackKeyWindowSeconds = 1.5;
+    // The back-key notice in the player's language (key "BackKey.PressAgain"); this Chinese
+    // text where there is no language table.
     static constexpr const char* kBackKeyNotice = "再次按下返回退出!";
+    static std::string backKeyNotice();
 
     std::shared_ptr<engine::NativeObject> jo;
     std::function<void()> backCall;  // the reward of the video being shown

@@ -9,6 +9,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/image.h"
+#include "game/language/localization_manager.h"
 
 namespace game {
 namespace {
@@ -47,10 +48,36 @@ engine::Image* paint(GameObject& object, std::string_view picture, Color color, 
     return image;
 }
 
+// The text of `key` in the player's language, or `fallback` (English) without one.
+std::string localized(const std::string& key, std::string fallback) {
+    const LocalizationManager* texts = LocalizationManager::Instance.get();
+    if (!texts) return fallback;
+    return texts->GetValue(key).value_or(std::move(fallback));
+}
+
+// A label's language key: "Ad." and its path under the overlay, "Ad.Banner.Title".
+std::string keyOf(const GameObject& object) {
+    std::string key = object.name();
+    for (const GameObject* up = object.parent(); up && up->parent(); up = up->parent())
+        key = up->name() + "." + key;
+    return "Ad." + key;
+}
+
+// Shows the labels under `panel` in the player's language, each by the key of its path; a
+// label without a text there keeps its own (English).
+void localizeTexts(GameObject& panel) {
+    for (const auto& child : panel.children()) {
+        if (auto* text = child->getComponent<engine::Text>(); text && !text->text.empty())
+            text->text = localized(keyOf(*child), text->text);
+        localizeTexts(*child);
+    }
+}
+
 engine::Text* label(GameObject& parent, std::string name, std::string text, int fontSize,
                     Color color, Vec2 size, Vec3 position, bool bold = false) {
     auto* label = box(parent, std::move(name), size, position)->addComponent<engine::Text>();
     label->text = std::move(text);
+    label->shrinkToFit = true;
     label->fontSize = fontSize;
     label->color = color;
     label->bold = bold;
@@ -160,7 +187,11 @@ void AdOverlay::buildToast() {
 }
 
 void AdOverlay::setNetworkTag(GameObject& panel, const std::string& network) {
-    panel.find("Tag")->getComponent<engine::Text>()->text = "Ad · " + network;
+    // Every advertisement shows its network's tag as it opens: its texts follow the language
+    // here too, which may have changed since the overlay was built.
+    localizeTexts(panel);
+    panel.find("Tag")->getComponent<engine::Text>()->text =
+        localized("Ad.Tag", "Ad") + " · " + network;
 }
 
 void AdOverlay::showBanner(const std::string& network) {
@@ -207,7 +238,11 @@ void AdOverlay::closeRewardVideo() {
 
 engine::Routine AdOverlay::PlayVideo(std::function<void()> onWatched) {
     for (int left = kVideoSeconds; left > 0; --left) {
-        countdown_->text = "Reward in " + std::to_string(left) + " s";
+        // "{}" in the text stands for the seconds left.
+        std::string line = localized("Ad.Countdown", "Reward in {} s");
+        if (const size_t at = line.find("{}"); at != std::string::npos)
+            line.replace(at, 2, std::to_string(left));
+        countdown_->text = std::move(line);
         co_await engine::WaitSeconds{1};
     }
     video_->setActive(false);

@@ -9,6 +9,7 @@
 #include "engine/ui/camera.h"
 #include "engine/ui/image.h"
 #include "game/achievements/achievement_manager.h"
+#include "game/achievements/ending_texts.h"
 #include "game/ads/admob_interface.h"
 #include "game/audio/sound_manager.h"
 #include "game/core/constant.h"
@@ -161,6 +162,7 @@ void UIGameManager::update() {
 // ---- the end of a level -------------------------------------------------------------------
 
 void UIGameManager::ChangeIsNew(const std::string& name) {
+    showEndingTitle(name);
     engine::Store& store = engine::Store::instance();
     // Without the achievement record (a play scene started on its own) the store tells.
     const bool reachedBefore = AchievementManager::Instance
@@ -170,6 +172,14 @@ void UIGameManager::ChangeIsNew(const std::string& name) {
     store.setInt(name, 1);
     setShown(successIsNew, "successIsNew", true);
     setShown(failedIsNew, "failedIsNew", true);
+}
+
+void UIGameManager::showEndingTitle(const std::string& name) {
+    for (const engine::Ref<engine::GameObject>& panel : {SuccessPanel, FailedPanel}) {
+        engine::GameObject* label = panel ? panel->find(kEndingTitle) : nullptr;
+        if (engine::Text* text = label ? label->getComponent<engine::Text>() : nullptr)
+            text->text = endingTitle(name);
+    }
 }
 
 // An ended level takes no more drops or taps: during the two seconds before the result panel

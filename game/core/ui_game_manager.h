@@ -68,8 +68,11 @@ public:
     // for an ending without a name. The result panel follows two seconds later.
     void GameOver(const std::string& achievemtnName1);
     void GameCompelete(const std::string& achievemtnName1);
-    // Records a reached ending and shows the new-ending badges the first time.
+    // Records a reached ending, writes its title under the result panels' pictures (their
+    // child label kEndingTitle; an ending without a name leaves it empty) and shows the
+    // new-ending badges the first time.
     void ChangeIsNew(const std::string& name);
+    static constexpr const char* kEndingTitle = "EndingTitle";
 
     // Named objects of the current level scene.
     engine::GameObject* GetObj(const std::string& name) const;
@@ -106,6 +109,7 @@ private:
     // `panel`.
     engine::Routine Delety(engine::Ref<engine::GameObject> panel);
     void showLevelLabel();
+    void showEndingTitle(const std::string& name);
     // The level scene root of `level`, or none outside 1..25.
     engine::GameObject* levelRoot(int level) const;
 };

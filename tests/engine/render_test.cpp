@@ -17,6 +17,7 @@
 #include "engine/render/letterbox.h"
 #include "engine/render/line_breaking.h"
 #include "engine/render/offscreen_canvas.h"
+#include "engine/render/text_fit.h"
 #include "engine/resources/picture.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/camera.h"
@@ -356,15 +357,52 @@ TEST(LineBreakingTest, BreaksWhereEachScriptAllows) {
         {"hello world foo", 100, {"hello", "world foo"}},
         {"aaa bbb", 50, {"aaa", "bbb"}},                         // the space at the break goes
         {"abcdefghijkl", 50, {"abcde", "fghij", "kl"}},          // a word wider than a line
-        {"爱情雨滴，下一关", 40, {"爱情雨", "滴，下一", "关"}},  // no line starts with "，"
+        {"爱情雨滴，下一关", 40, {"爱情雨", "滴，下", "一关"}},  // no line starts with "，"
         {"他说「你好」", 30, {"他说", "「你", "好」"}},          // nor ends with "「"
         {"Love爱情", 40, {"Love", "爱情"}},
         {"사랑의 물방울", 30, {"사랑의", "물방울"}},
+        {"사랑의 물방울", 50, {"사랑의", "물방울"}},     // Korean breaks at spaces only
+        {"チャプター選択", 40, {"チャプ", "ター選択"}},  // nor before small kana or "ー"
+        {"はじめよう", 40, {"はじめ", "よう"}},          // no lone last character
+        {"ab cd e", 50, {"ab", "cd e"}},
         {"one\r\ntwo\n\nthree", std::nullopt, {"one", "two", "", "three"}},
         {"no wrap at all here  ", std::nullopt, {"no wrap at all here"}},
         {"", 100, {""}},
     };
     for (const BreakCase& c : cases) EXPECT_EQ(linesOf(c.text, c.maxWidth), c.lines) << c.text;
+}
+
+// A label too large for its box: drawn as it is, it overflows; shrinking finds the largest size
+// that fits, never below half; a text that fits keeps its size.
+TEST_F(RenderTest, ShrinkToFitTakesTheLargestSizeThatFits) {
+    const Vec2 box{300, 70};
+    const TextFit asIs = fitText("チャプター選択", 52, true, false, box, false);
+    EXPECT_FALSE(asIs.fits);
+    EXPECT_EQ(asIs.fontSize, 52);
+    const TextFit shrunk = fitText("チャプター選択", 52, true, false, box, true);
+    EXPECT_TRUE(shrunk.fits);
+    EXPECT_LT(shrunk.fontSize, 52);
+    EXPECT_GE(shrunk.fontSize, 26);
+    EXPECT_FALSE(fitText("チャプター選択", shrunk.fontSize + 2, true, false, box, false).fits);
+    EXPECT_EQ(fitText("Hi", 52, true, false, {300, 100}, true).fontSize, 52);
+    const TextFit tooLong = fitText(std::string(200, 'W'), 52, false, false, box, true);
+    EXPECT_FALSE(tooLong.fits);
+    EXPECT_EQ(tooLong.fontSize, 26);
+}
+
+// A label drawn through a renderer at a shrunk size lands inside its rectangle.
+TEST_F(RenderTest, AShrunkLabelIsDrawnInsideItsRectangle) {
+    Text* label = addText("Label", "WWWWWWWWWW", {540, 960});  // 80 px: wider than 600
+    label->wrap = false;
+    label->shrinkToFit = true;
+    label->padding = 20;
+    world_.step(1 / 60.f);
+    const Shot shot(shoot("shrunk.png"));
+    ASSERT_TRUE(shot.valid());
+    // The 600 x 120 rectangle spans x 240..840; the text stays 20 inside it, and shows.
+    EXPECT_GT(shot.countDiffering(260, 900, 820, 1020, kBackground), 1500);
+    EXPECT_EQ(shot.countDiffering(0, 900, 258, 1020, kBackground), 0);
+    EXPECT_EQ(shot.countDiffering(822, 900, 1080, 1020, kBackground), 0);
 }
 
 TEST(LineBreakingTest, Utf8RoundTripsAndMalformedBytesBecomeReplacements) {

@@ -1,5 +1,6 @@
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -15,7 +16,8 @@ using game::AchievementAll;
 using game::AchievementData;
 using game::AchievementManager;
 
-// Five endings over chapters 1, 2 and 22, in gallery order; no pictures.
+// Five endings over chapters 1, 2 and 22, not in chapter order (as entries added later for a
+// chapter come after the others); no pictures.
 AchievementAll fiveEndings() {
     return {{{{
         {11, "雨中浪漫", 1, nullptr, ""},
@@ -69,7 +71,7 @@ TEST_F(AchievementManagerTest, ReachedEndingsCountPerChapterFromTheStore) {
     init();
 
     EXPECT_EQ(manager.haveAhieventment,
-              (std::vector<std::string>{"拍照", "超强双马尾错误手柄", "舔狗"}));
+              (std::vector<std::string>{"超强双马尾错误手柄", "拍照", "舔狗"}));
     EXPECT_EQ(manager.achievementNum, 3);
     std::map<int, int> reachedPerChapter;
     for (const auto& [chapter, ids] : manager.achievementCount)
@@ -137,15 +139,24 @@ TEST_F(AchievementManagerTest, GalleryHasOneMorePageWhenPagesAreFull) {
     }
 }
 
-TEST_F(AchievementManagerTest, LookupsByPositionAndById) {
-    init();
+TEST_F(AchievementManagerTest, LookupsByPositionInChapterOrderAndById) {
+    manager.achievement = fiveEndings();
     auto picture = engine::Resources::picture("Image/Result/g03_yes");
     ASSERT_TRUE(picture);
-    manager.achievement.achievement[0].achievementGrounps[2].sprite = picture;
+    manager.achievement.achievement[0].achievementGrounps[2].sprite = picture;  // 拍照
+    manager.Init();
 
-    EXPECT_EQ(manager.GetAchievementName(1), "雨中浪漫");
-    EXPECT_EQ(manager.GetAchievementName(5), "舔狗");
-    EXPECT_EQ(manager.GetSpAchievement(3), picture);
+    // Positions run chapter by chapter, each chapter's endings in table order.
+    const std::vector<std::pair<std::string, int>> gallery = {{"雨中浪漫", 1},
+                                                              {"超强双马尾玩游戏", 2},
+                                                              {"超强双马尾错误手柄", 2},
+                                                              {"拍照", 22},
+                                                              {"舔狗", 22}};
+    for (int position = 1; position <= 5; ++position) {
+        EXPECT_EQ(manager.GetAchievementName(position), gallery[position - 1].first);
+        EXPECT_EQ(manager.GetAchievementLevel(position), gallery[position - 1].second);
+    }
+    EXPECT_EQ(manager.GetSpAchievement(4), picture);
     EXPECT_EQ(manager.GetAchievementName2(14), "超强双马尾错误手柄");
     EXPECT_EQ(manager.GetAchievementName2(1), std::nullopt);
     for (int position : {0, 6}) {

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "engine/input/hit_test.h"
+#include "engine/store/store.h"
 #include "engine/ui/text.h"
 #include "game/ads/ad_overlay.h"
 #include "game/ads/game_activity.h"
+#include "game/language/localization_manager.h"
 #include "tests/game/ads_fixture.h"
 
 namespace {
@@ -163,6 +165,24 @@ TEST_F(DesktopNativePart, AdIdsHaveTheirNetworksForms) {
     }
     const std::string address = game::Settings::text("adConfigAddress");
     EXPECT_TRUE(address.ends_with("ConAd.json"));
+}
+
+// The stand-ins speak the player's language: the back key's notice, and each advertisement's
+// texts as it opens (the overlay outlives a language change). Without a text, English stays.
+TEST_F(DesktopNativePart, NoticeAndAdvertisementTextsAreInThePlayersLanguage) {
+    boot();
+    engine::Store::instance().setString("Language", "JP");
+    auto* texts = driver->world().createObject("Texts")->addComponent<game::LocalizationManager>();
+    texts->languageData.textAssets = {"", "", "",
+                                      "BackKey.PressAgain=もう一度押すと終了します\n"
+                                      "Ad.Banner.Title=ラブドロップス · 広告",
+                                      ""};
+    texts->Init();
+    driver->back();
+    EXPECT_EQ(text("Toast/Text"), "もう一度押すと終了します");
+    facade().ShowBanner();
+    EXPECT_EQ(text("Banner/Title"), "ラブドロップス · 広告");
+    EXPECT_EQ(text("Banner/Line"), "24 little love stories · play free");
 }
 
 }  // namespace

@@ -3,7 +3,9 @@
 
 #include "engine/resources/resources.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/text.h"
 #include "game/achievements/achievement_manager.h"
+#include "game/achievements/achievement_tip.h"
 #include "game/achievements/gallery_panel.h"
 #include "game/ads/ad_overlay.h"
 #include "game/inventory/item_manager.h"
@@ -132,6 +134,48 @@ TEST_F(GalleryTest, AReachedEndingShowsLargeAnOtherOneItsTip) {
     EXPECT_TRUE(shown(gallery + "/TipView"));
     EXPECT_TRUE(shown(gallery + "/TipView/Card/GetTipBtn"));
     EXPECT_FALSE(shown(gallery + "/TipView/Card/Clue"));
+}
+
+// The game's own table and texts (English): the large view names the ending and its chapter,
+// the tip view holds the clue of the ending tapped.
+TEST_F(GalleryTest, TheLargeViewNamesTheEndingAndTheTipViewGivesItsOwnClue) {
+    store().setInt("拍照", 1);
+    game::AchievementManager& record = *game::AchievementManager::Instance;
+    record.UpdateDta();
+    auto positionOf = [&record](const std::string& name) {
+        for (int position = 1; position <= record.achievementNumAll; ++position)
+            if (record.GetAchievementName(position) == name) return position;
+        return 0;
+    };
+    const std::string gallery = "AchievementPanel";
+    auto iconOf = [&](int position) {
+        return gallery + "/" + pageOnScreen(gallery).name() + "/Achievement" +
+               std::to_string((position - 1) % game::AchievementManager::kIconsPerPage + 1);
+    };
+    auto textOf = [this](const std::string& path) {
+        return object(path).getComponent<engine::Text>()->text;
+    };
+    open(gallery);
+    const int photo = positionOf("拍照");
+    const int tooEager = positionOf("舔狗");
+    ASSERT_GT(photo, 0);
+    ASSERT_GT(tooEager, 0);
+    // Both are on the first page while the chapters before 22 have few endings; page on if not.
+    for (int page = 1; page < (photo - 1) / game::AchievementManager::kIconsPerPage + 1; ++page) {
+        tap(gallery + "/Board/NextBtn");
+        driver->advance(1);
+    }
+    tap(iconOf(photo));
+    EXPECT_EQ(textOf(gallery + "/BigView/Title"), "The Perfect Photo");
+    EXPECT_EQ(textOf(gallery + "/BigView/Chapter"), "22. The Prettiest Photo Challenge");
+    tap(gallery + "/BigView");
+
+    tap(iconOf(tooEager));
+    EXPECT_TRUE(shown(gallery + "/TipView"));
+    object(gallery + "/TipView").getComponent<game::AchievementTip>()->ShowText();  // revealed
+    driver->frames(1);
+    EXPECT_TRUE(shown(gallery + "/TipView/Card/Clue"));
+    EXPECT_EQ(textOf(gallery + "/TipView/Card/Clue"), "Point the camera straight at her.");
 }
 
 TEST_F(GalleryTest, TheClueShowsOnlyAfterAWatchedVideo) {

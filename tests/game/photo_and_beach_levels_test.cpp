@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "engine/ui/text.h"
 #include "game/levels/group03/nan_zhu03.h"
 #include "tests/game/level_scenario_fixture.h"
 
@@ -59,6 +60,30 @@ TEST_F(PhotoAndBeachLevels, CameraAfterOnlyTheWindowFlashesWhiteForHalfASecond) 
     EXPECT_EQ(pictureOf("failed2"), "g03_no.png");
 }
 
+// The result panel names the ending under its picture, in the player's language; an ending
+// without a name shows no title.
+TEST_F(PhotoAndBeachLevels, ResultPanelNamesTheEndingUnderItsPicture) {
+    struct Case {
+        const char* language;
+        const char* playing;  // to the failure panel of chapter 22
+        const char* title;
+    };
+    const Case cases[] = {
+        {"en", "pick 173\ntap TipPanel\ndrop 173 on nvzhu", "Trying Too Hard"},
+        {"ja", "pick 173\ntap TipPanel\ndrop 173 on nvzhu", "尽くしすぎ"},
+        {"en", "pick 173\ntap TipPanel\ndrop 173 on nanzhu\nwait 2.5", ""},
+    };
+    for (const Case& c : cases) {
+        runner.reset();
+        SetUp();  // a fresh game for each
+        play(std::string("language ") + c.language + "\nstore ZQTutorial 1\nboot\nplay 22\n" +
+             c.playing + "\nwait 2.1\nexpect panel failure");
+        engine::GameObject* title = runner->driver().world().find("Failed")->find("EndingTitle");
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->getComponent<engine::Text>()->text, c.title) << c.playing;
+    }
+}
+
 TEST_F(PhotoAndBeachLevels, ShutterIsSilentWhileEffectsAreOff) {
     play(
         "store ZQTutorial 1\nstore Effect 0\nboot\nplay 22\npick 173\ntap TipPanel\n"
@@ -85,15 +110,17 @@ INSTANTIATE_TEST_SUITE_P(
     PhotoAndBeach, PhotoAndBeachEndingPictures,
     testing::Values(
         EndingPicture{"ch22_pai_zhao.scenario", "success", "g03_yes.png"},
-        EndingPicture{"ch22_tian_gou.scenario", "failed2", "g03_no.png"},
+        EndingPicture{"ch22_tian_gou.scenario", "failed2", "g03_no3.png"},
         EndingPicture{"ch22_fail_window_only.scenario", "failed2", "g03_no.png"},
         EndingPicture{"ch22_fail_nothing_prepared.scenario", "failed2", "g03_no2.png"},
-        EndingPicture{"ch22_fail_window_opened_after_the_camera.scenario", "failed2", "g03_no.png"},
+        EndingPicture{"ch22_fail_flower_only.scenario", "failed2", "g03_no4.png"},
+        EndingPicture{"ch22_fail_window_opened_after_the_camera.scenario", "failed2",
+                      "g03_no5.png"},
         EndingPicture{"ch16_shuang_ma_wei_shai_hei_win.scenario", "success", "g04_yes.png"},
         EndingPicture{"ch16_shuang_ma_wei_shai_hei_fail.scenario", "failed2", "g04_no.png"},
-        EndingPicture{"ch16_fail_swimsuit_in_the_sun.scenario", "failed2", "g04_no2.png"},
-        EndingPicture{"ch16_fail_stick_on_her.scenario", "failed2", "g04_no2.png"},
-        EndingPicture{"ch16_fail_swimsuit_on_him.scenario", "failed2", "g04_no2.png"},
+        EndingPicture{"ch16_fail_swimsuit_in_the_sun.scenario", "failed2", "g04_no3.png"},
+        EndingPicture{"ch16_fail_stick_on_her.scenario", "failed2", "g04_no5.png"},
+        EndingPicture{"ch16_fail_swimsuit_on_him.scenario", "failed2", "g04_no4.png"},
         EndingPicture{"ch16_fail_stick_on_him.scenario", "failed2", "g04_no2.png"}));
 
 }  // namespace

@@ -62,8 +62,13 @@ INSTANTIATE_TEST_SUITE_P(
         EndingPicture{"ch01_yu_zhong_lang_man.scenario", "success", "g05_yes.png"},
         EndingPicture{"ch01_fail_umbrella_before_the_rain.scenario", "failed2", "g05_no.png"},
         EndingPicture{"ch01_fail_flowers_in_the_rain.scenario", "failed2", "g05_no2.png"},
-        EndingPicture{"ch01_fail_umbrella_for_nanzhu.scenario", "failed2", "g05_no.png"},
-        EndingPicture{"ch01_fail_umbrella_for_nver.scenario", "failed2", "g05_no2.png"},
+        EndingPicture{"ch01_fail_flowers_before_the_rain.scenario", "failed2", "g05_no3.png"},
+        EndingPicture{"ch01_fail_umbrella_for_nanzhu.scenario", "failed2", "g05_no4.png"},
+        EndingPicture{"ch01_fail_umbrella_for_nanzhu_in_the_rain.scenario", "failed2",
+                      "g05_no5.png"},
+        EndingPicture{"ch01_fail_umbrella_for_nver_before_the_rain.scenario", "failed2",
+                      "g05_no6.png"},
+        EndingPicture{"ch01_fail_umbrella_for_nver.scenario", "failed2", "g05_no7.png"},
         EndingPicture{"ch02_chao_qiang_shuang_ma_wei_wan_you_xi.scenario", "success",
                       "g06_yes.png"},
         EndingPicture{"ch02_chao_qiang_shuang_ma_wei_wan_you_xi_punch_first.scenario", "success",
@@ -71,8 +76,8 @@ INSTANTIATE_TEST_SUITE_P(
         EndingPicture{"ch02_chao_qiang_shuang_ma_wei_cuo_wu_shou_bing.scenario", "failed2",
                       "g06_no.png"},
         EndingPicture{"ch02_chao_qiang_shuang_ma_wei_cuo_wu_shou_bing_after_the_disc.scenario",
-                      "failed2", "g06_no.png"},
-        EndingPicture{"ch02_fail_controller_without_the_disc.scenario", "failed2", "g06_no2.png"},
-        EndingPicture{"ch02_fail_disc_for_nanzhu.scenario", "failed2", "g06_no.png"}));
+                      "failed2", "g06_no2.png"},
+        EndingPicture{"ch02_fail_controller_without_the_disc.scenario", "failed2", "g06_no4.png"},
+        EndingPicture{"ch02_fail_disc_for_nanzhu.scenario", "failed2", "g06_no3.png"}));
 
 }  // namespace

@@ -91,17 +91,17 @@ TEST_F(TutorialNoodleAndGardenLevels, EveryEndingShowsItsPictureOnTheResultPanel
     const Case cases[] = {
         {"ch18_chi_la_mian.scenario", "success", "g01_yes.png"},
         {"ch18_fail_rivals_join_the_table.scenario", "failed2", "g01_no.png"},
-        {"ch18_xiao_ying_nan_er.scenario", "failed2", "g01_no.png"},
-        {"ch18_xiao_ying_ju_zi_tou.scenario", "failed2", "g01_no.png"},
-        {"ch18_fail_she_wears_the_costume.scenario", "failed2", "g01_no.png"},
-        {"ch18_fail_fox_tails.scenario", "failed2", "g01_no.png"},
+        {"ch18_xiao_ying_nan_er.scenario", "failed2", "g01_no5.png"},
+        {"ch18_xiao_ying_ju_zi_tou.scenario", "failed2", "g01_no4.png"},
+        {"ch18_fail_she_wears_the_costume.scenario", "failed2", "g01_no3.png"},
+        {"ch18_fail_fox_tails.scenario", "failed2", "g01_no2.png"},
         {"ch23_song_cao_mei.scenario", "success", "g02_yes.png"},
         {"ch23_zhi_yao_cao_mei.scenario", "failed2", "g02_no.png"},
         {"ch23_fail_strawberry_for_naner.scenario", "failed2", "g02_no2.png"},
-        {"ch23_fail_branch_for_nanzhu.scenario", "failed2", "g02_no2.png"},
-        {"ch23_fail_strawberry_for_nanzhu.scenario", "failed2", "g02_no.png"},
-        {"ch23_fail_branch_for_nvzhu.scenario", "failed2", "g02_no.png"},
-        {"tutorial_windmill_again.scenario", "success", "g05_yes.png"},
+        {"ch23_fail_branch_for_nanzhu.scenario", "failed2", "g02_no3.png"},
+        {"ch23_fail_strawberry_for_nanzhu.scenario", "failed2", "g02_no4.png"},
+        {"ch23_fail_branch_for_nvzhu.scenario", "failed2", "g02_no5.png"},
+        {"tutorial_windmill_again.scenario", "success", "g25_yes.png"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scenario);

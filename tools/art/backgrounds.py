@@ -74,7 +74,7 @@ def noodle_shop():
 
 def garden():
     return (bands((0, "#D6F0FF"), (FLOOR - 260, "#C8EBB8"), (FLOOR + 100, "#B5E0A5"))
-            + soft(place_emoji("sun", 820, 120, 180) + place_emoji("cloud", 60, 200, 220), 0.85)
+            + soft(place_emoji("sun", 600, 230, 170) + place_emoji("cloud", 60, 200, 220), 0.85)
             + place_emoji("deciduous-tree", 560, 520, 620)
             + f'<path d="M0 {FLOOR - 200} H1080" stroke="#FFFFFF" stroke-width="0"/>'
             + "".join(f'<rect x="{x}" y="{FLOOR - 190}" width="26" height="170" rx="10" fill="#FFFFFF"/>' for x in range(20, 560, 70))

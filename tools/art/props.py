@@ -5,6 +5,7 @@ Items:  Image/Items/item_<id>.png, 128 x 128, the picture of item <id> in the ba
 Cast with props: Image/Cast/<who>_<what>.png on the 360 x 540 cast canvas.
 """
 
+import beach_parasol
 from cast import CAST, HAND_X, HAND_Y, HEIGHT, WIDTH, character
 from svgkit import document, emoji, inner, place, place_emoji, rasterise
 
@@ -201,7 +202,7 @@ WITH_PROPS = [
     ("nvzhu", "happy", "strawberry", "strawberry", HAND_X - 60, 100, 90, False, "female lead happy with a strawberry"),
     ("nanzhu", "hold", "strawberry", "strawberry", HAND_X - 50, HAND_Y - 60, 90, False, "male lead offering a strawberry"),
     ("nvzhu", "sing", "controller", "video-game", HAND_X - 80, HAND_Y - 70, 120, False, "female lead playing a game"),
-    ("nvzhu", "hold", "parasol", "umbrella", 160, -30, 210, False, "female lead under a sunshade"),
+    ("nvzhu", "hold", "parasol", None, 0, 0, 0, False, "female lead holding a beach parasol over her shoulder"),
     ("nvzhu", "idle", "swimsuit", None, 0, 0, 0, False, "female lead in a swimsuit"),
     ("nanzhu", "shy", "swimsuit", None, 0, 0, 0, False, "male lead in swimming trunks, embarrassed"),
     ("nanzhu", "shy", "nosebleed", None, 0, 0, 0, False, "male lead covering his face, blushing"),
@@ -237,13 +238,18 @@ def build():
     for item_id, (prop, shows) in ITEMS.items():
         rasterise(document(ITEM_SIZE, ITEM_SIZE, item_icon(PROPS[prop][0])), f"Items/item_{item_id}.png",
                   ITEM_SIZE, ITEM_SIZE, f"item {item_id}: {shows} (bar icon)")
-    own_drawings = {"stick": stick(), "branch": branch()}
     for who, pose, suffix, source, x, y, size, flip, shows in WITH_PROPS:
-        if source is None and suffix in own_drawings:
-            held = place(own_drawings[suffix], x, y, size, flip=flip)
-            drawing = character(who, pose, held)
-        elif source is None:
-            drawing = dressed(who, pose, suffix)
-        else:
-            drawing = character(who, pose, place_emoji(source, x, y, size, flip=flip))
-        rasterise(document(WIDTH, HEIGHT, drawing), f"Cast/{who}_{suffix}.png", WIDTH, HEIGHT, shows)
+        rasterise(document(WIDTH, HEIGHT, cast_with(who, suffix)), f"Cast/{who}_{suffix}.png", WIDTH, HEIGHT, shows)
+
+
+def cast_with(who, suffix):
+    """The drawing of Cast/<who>_<suffix> of WITH_PROPS (also used in the result pictures)."""
+    who, pose, suffix, source, x, y, size, flip, _ = next(e for e in WITH_PROPS if e[0] == who and e[2] == suffix)
+    own_drawings = {"stick": stick(), "branch": branch()}
+    if suffix == "parasol":  # behind her, so it never hides her face
+        return beach_parasol.parasol_behind() + character(who, pose)
+    if source is None and suffix in own_drawings:
+        return character(who, pose, place(own_drawings[suffix], x, y, size, flip=flip))
+    if source is None:
+        return dressed(who, pose, suffix)
+    return character(who, pose, place_emoji(source, x, y, size, flip=flip))

@@ -3,6 +3,7 @@
 Image/Result/<name>.png, named g<group>_<yes|no|no2 ...>."""
 
 import backgrounds
+import props
 import story_cast
 from cast import character
 from story_props import drawing_of
@@ -15,9 +16,15 @@ SIZE = 600
 VARIANTS = {(who, suffix): (pose, mood, outfit, extra) for who, suffix, pose, mood, outfit, extra, _ in story_cast.VARIANTS}
 
 
+# Or one of the cast pictures with a prop or costume (props.py), e.g. ("nvzhu", "parasol").
+WITH_PROPS = {(who, suffix) for who, _, suffix, *_ in props.WITH_PROPS}
+
+
 def figure(who, pose):
     if (who, pose) in VARIANTS:
         return story_cast.variant(who, *VARIANTS[(who, pose)])
+    if (who, pose) in WITH_PROPS:
+        return props.cast_with(who, pose)
     return character(who, pose)
 
 
@@ -32,32 +39,88 @@ def scene(background, figures, things=()):
 
 
 RESULTS = {
+    # Scene group 1 (chapter 18), one picture per ending: spNO of each scripted object.
     "g01_yes": (backgrounds.noodle_shop, [("nvzhu", "happy", -20), ("nanzhu", "love", 250)], [("lamian", 220, 400, 160)],
                 "group 1 win: the leads eat ramen together"),
     "g01_no": (backgrounds.noodle_shop, [("nvzhu", "cry", -20), ("nver", "angry", 250)], [("lamian", 220, 420, 140)],
-               "group 1 fail: the rival joins the dinner"),
+               "group 1 fail: the rivals join the table"),
+    "g01_no2": (backgrounds.noodle_shop, [("dianzhang", "angry", 120)], [("jiuwei", 380, 330, 200), ("huo", 20, 380, 150)],
+                "group 1 fail: a tug at the fox tails, and the cook is furious"),
+    "g01_no3": (backgrounds.noodle_shop, [("nvzhu", "cos", -20), ("nanzhu", "surprised", 250)], [("lamian", 220, 430, 120)],
+                "group 1 fail: she wears the magical-girl costume herself"),
+    "g01_no4": (backgrounds.noodle_shop, [("nanzhu", "cos", 120)], [("shengqi", 400, 60, 110), ("lamian", 420, 430, 120)],
+                "group 1 fail: the orange head squeezed into the costume"),
+    "g01_no5": (backgrounds.noodle_shop, [("naner", "cos", -20), ("nver", "surprised", 250)], [("qian", 230, 430, 100)],
+                "group 1 fail: the second lead in the costume"),
+    # Scene group 2 (chapter 23).
     "g02_yes": (backgrounds.garden, [("nvzhu", "love", -20), ("nanzhu", "happy", 250)], [("caomei", 230, 180, 120)],
                 "group 2 win: strawberries for her"),
-    "g02_no": (backgrounds.garden, [("nvzhu", "cry", 120)], [("she", 400, 380, 160)], "group 2 fail: she cries"),
+    "g02_no": (backgrounds.garden, [("nvzhu", "cry", -20), ("nanzhu", "walk", 250)], [("caomei", 230, 440, 100)],
+               "group 2 fail: the snake is gone, but so is he; she got no strawberry"),
     "g02_no2": (backgrounds.garden, [("naner", "shy", 120)], [("caomei", 400, 200, 110)],
                 "group 2 fail: the strawberry goes to the wrong boy"),
-    "g03_yes": (backgrounds.bedroom, [("nvzhu", "happy", -20), ("nanzhu", "hold", 250)], [("huasu", 40, 120, 150)],
-                "group 3 win: a bright photo"),
-    "g03_no": (backgrounds.bedroom, [("nvzhu", "angry", 120)], [("xiangji", 400, 200, 120)], "group 3 fail: bad photo"),
+    "g02_no3": (backgrounds.garden, [("nanzhu", "hold", -20), ("nvzhu", "surprised", 250)],
+                [("shuzhi", 230, 250, 130), ("she", 230, 440, 120)], "group 2 fail: the orange head waves the branch"),
+    "g02_no4": (backgrounds.garden, [("nanzhu", "dizzy", 120)], [("caomei", 420, 200, 110)],
+                "group 2 fail: the strawberry makes the orange head dizzy"),
+    "g02_no5": (backgrounds.garden, [("nvzhu", "stick", 120)], [("she", 20, 430, 140)],
+                "group 2 fail: she swings the branch at the snake herself"),
+    # Scene group 3 (chapter 22).
+    "g03_yes": (backgrounds.bedroom, [("nvzhu", "happy", -40), ("nanzhu", "hold", 270)], [("huasu", 225, 410, 150)],
+                "group 3 win: a bright photo with flowers"),
+    "g03_no": (backgrounds.bedroom, [("nvzhu", "idle", 120)], [("chuangkai", 380, 40, 190), ("huaping", 30, 420, 130)],
+               "group 3 fail: a bright photo, but the vase is empty"),
     "g03_no2": (backgrounds.bedroom, [("nvzhu", "surprised", 120)], [("chuang", 380, 60, 180)],
                 "group 3 fail: a dark, dull photo"),
-    "g04_yes": (backgrounds.beach, [("nvzhu", "happy", 120)], [("kaisan", 300, 0, 220)],
-                "group 4 win: safe from the sun under the sunshade"),
+    "g03_no3": (backgrounds.bedroom, [("nvzhu", "cry", -20), ("nanzhu", "camera", 250)], [],
+                "group 3 fail: the camera in her face, and she cries"),
+    "g03_no4": (backgrounds.bedroom, [("nvzhu", "surprised", 120)], [("chuang", 380, 60, 180), ("huasu", 30, 410, 140)],
+                "group 3 fail: flowers in the vase, but a dark photo"),
+    "g03_no5": (backgrounds.bedroom, [("nvzhu", "surprised", -20), ("nanzhu", "camera", 250)],
+                [("chuangkai", 380, 40, 170), ("huasu", 220, 420, 120)],
+                "group 3 fail: the window opened only after the shutter, she blinks"),
+    # Scene group 4 (chapter 16).
+    "g04_yes": (backgrounds.beach, [("nvzhu", "parasol", 120)], [("taiyanghua", 20, 20, 150), ("ronghua", 400, 440, 140)],
+                "group 4 win: safe from the sun under her parasol"),
     "g04_no": (backgrounds.beach, [("nvzhu", "tanned", 120)], [("taiyang", 380, 20, 180)], "group 4 fail: sunburnt"),
-    "g04_no2": (backgrounds.beach, [("nanzhu", "dizzy", 120)], [("mugun", 380, 300, 160)], "group 4 fail: he is hurt"),
+    "g04_no2": (backgrounds.beach, [("nanzhu", "dizzy", 120)], [("mugun", 380, 300, 160)], "group 4 fail: he is hit by the stick"),
+    "g04_no3": (backgrounds.beach, [("nvzhu", "swimsuit", -20), ("nanzhu", "nosebleed", 250)], [("taiyanghua", 220, 20, 130)],
+                "group 4 fail: she sunbathes in her swimsuit, he cannot look"),
+    "g04_no4": (backgrounds.beach, [("nanzhu", "swimsuit", -20), ("nvzhu", "surprised", 250)], [],
+                "group 4 fail: the swimsuit on the wrong person"),
+    "g04_no5": (backgrounds.beach, [("nvzhu", "stick", 120)], [("suibing", 20, 400, 160)],
+                "group 4 fail: she smashes the ice with the stick"),
+    # Scene group 5 (chapter 1).
     "g05_yes": (backgrounds.park, [("nvzhu", "happy", -20), ("nanzhu", "love", 250)], [("kaisan", 160, 0, 260)],
-                "group 5 and tutorial win: sharing an umbrella in the rain"),
-    "g05_no": (backgrounds.park, [("nvzhu", "cry", 120)], [("san", 400, 300, 150)], "group 5 fail: no rain yet"),
-    "g05_no2": (backgrounds.park, [("nvzhu", "wet", 120)], [("wuyun", 300, 0, 240)], "group 5 fail: soaked"),
+                "group 5 win: sharing an umbrella in the rain"),
+    "g05_no": (backgrounds.park, [("nvzhu", "cry", 120)], [("san", 400, 300, 150)], "group 5 fail: an umbrella, but no rain yet"),
+    "g05_no2": (backgrounds.park, [("nvzhu", "wet", 120)], [("wuyun", 300, 0, 240), ("hua", 400, 380, 130)],
+                "group 5 fail: flowers in the rain, and she is soaked"),
+    "g05_no3": (backgrounds.park, [("nvzhu", "cry", 120)], [("hua", 400, 320, 140)],
+                "group 5 fail: flowers for her, but it is not the moment"),
+    "g05_no4": (backgrounds.park, [("nanzhu", "umbrella", -20), ("nvzhu", "idle", 250)], [],
+                "group 5 fail: the umbrella goes to him before the rain"),
+    "g05_no5": (backgrounds.park, [("nanzhu", "umbrella", -20), ("nvzhu", "wet", 250)], [("wuyun", 260, 0, 220)],
+                "group 5 fail: he keeps the umbrella in the rain, she is soaked"),
+    "g05_no6": (backgrounds.park, [("nver", "umbrella", -20), ("nvzhu", "idle", 250)], [],
+                "group 5 fail: the rival gets the umbrella before the rain"),
+    "g05_no7": (backgrounds.park, [("nver", "umbrella", -20), ("nvzhu", "wet", 250)], [("wuyun", 260, 0, 220)],
+                "group 5 fail: the rival stays dry, she is soaked"),
+    # Scene group 6 (chapter 2).
     "g06_yes": (backgrounds.living_room, [("nvzhu", "happy", -20), ("nanzhu", "happy", 250)], [("youxi", 220, 380, 140)],
                 "group 6 win: playing games together"),
-    "g06_no": (backgrounds.living_room, [("nvzhu", "angry", 120)], [("huo", 400, 300, 160)], "group 6 fail: the wrong game"),
-    "g06_no2": (backgrounds.living_room, [("nanzhu", "cry", 120)], [("quanji", 400, 260, 150)], "group 6 fail: knocked out"),
+    "g06_no": (backgrounds.living_room, [("nvzhu", "angry", 120)], [("yaogan", 40, 380, 140), ("huo", 400, 300, 160)],
+               "group 6 fail: the joystick is the wrong controller"),
+    "g06_no2": (backgrounds.living_room, [("nvzhu", "angry", 120)],
+                [("dianshi", 380, 200, 200), ("youxidie", 420, 420, 100), ("yaogan", 30, 400, 130)],
+                "group 6 fail: the disc is in, but the joystick is still the wrong controller"),
+    "g06_no3": (backgrounds.living_room, [("nvzhu", "angry", -20), ("nanzhu", "sit", 250)], [("youxidie", 230, 300, 110)],
+                "group 6 fail: the disc goes to him, and he plays on"),
+    "g06_no4": (backgrounds.living_room, [("nvzhu", "angry", -20), ("nanzhu", "sit", 250)], [("youxi", 230, 120, 120), ("huo", 400, 40, 130)],
+                "group 6 fail: the controller before he is out of the way"),
+    # Scene group 25 (the tutorial).
+    "g25_yes": (backgrounds.park, [("nvzhu", "happy", -20), ("nanzhu", "love", 250)],
+                [("kaisan", 160, 0, 260), ("fengche", 450, 40, 130)], "tutorial win: the windmill brought the rain, and one umbrella for two"),
     # Scene groups 7-24.
     "g07_yes": (backgrounds.street, [("nvzhu", "shy", -20), ("nanzhu", "love", 250)], [("aixin", 230, 60, 120)],
                 "group 7 win: he helps her up after her fall"),

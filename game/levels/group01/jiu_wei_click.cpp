@@ -3,7 +3,8 @@
 namespace game {
 
 void JiuWeiClick::onClick() {
-    CloseObj("jiuwei");
+    // "shengqi" is the cook, angry, in the place of "dianzhang1".
+    CloseObj({"jiuwei", "dianzhang1"});
     OpenObj("shengqi");
     after(0.5f, &JiuWeiClick::A);
 }

@@ -27,6 +27,7 @@ void NanZhu03::xiangji() {
     icon = imageOf("failed2");
     zhedang = imageOf("zhedang");
     const int preparations = OpenChuang::instance->isOpen;
+    flowersOnly = preparations == 1 && !OpenChuang::instance->isOK;
     CloseObj("nanzhu");
     if (preparations == 2) {
         CloseObj("nvzhu");
@@ -64,13 +65,13 @@ void NanZhu03::Openshan2() {
 
 void NanZhu03::huifu() {
     zhedang->color = kShadeTint;
-    icon->picture = spNO2;
+    icon->picture = flowersOnly ? spNO3 : spNO2;
     GameOver();
 }
 
 void NanZhu03::huifu2() {
     CloseObj("zhedang");
-    icon->picture = spNO;
+    icon->picture = flowersOnly ? spNO4 : spNO;
     GameOver();
 }
 
@@ -83,6 +84,8 @@ void NanZhu03::bind(engine::Binder<NanZhu03>& b) {
     b.field("spYES", &NanZhu03::spYES)
         .field("spNO", &NanZhu03::spNO)
         .field("spNO2", &NanZhu03::spNO2)
+        .field("spNO3", &NanZhu03::spNO3)
+        .field("spNO4", &NanZhu03::spNO4)
         .field("audioSource", &NanZhu03::shutter)
         .method("Openshan", &NanZhu03::Openshan)
         .method("Overshan", &NanZhu03::Overshan)

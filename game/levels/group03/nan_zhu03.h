@@ -27,7 +27,9 @@ public:
     engine::Ref<engine::Image> icon2;
     Sprite spYES;
     Sprite spNO;
-    Sprite spNO2;
+    Sprite spNO2;  // a dark photo of an unprepared room
+    Sprite spNO3;  // a dark photo, though the vase holds flowers
+    Sprite spNO4;  // the flowers in, the window opened only after the camera
     // The shutter played with the flash; its clip comes from the scene data ("audioSource").
     engine::AudioSource audioSource;
 
@@ -49,6 +51,8 @@ private:
     // The flash: the "zhedang" layer full white, with the shutter sound.
     void flash();
     std::shared_ptr<engine::AudioClip> shutter;
+    // When the camera was used, the flowers were in the vase but the window was shut.
+    bool flowersOnly = false;
 };
 
 }  // namespace game

@@ -13,7 +13,7 @@ void NvZhu05::PlayAction() {
 void NvZhu05::shouhua() {
     CloseObj("nvzhu");
     OpenObj("nvzhuku");
-    setPicture("failed2", XiaYu::instance->isOpen ? spNO2 : spNO);
+    setPicture("failed2", XiaYu::instance->isOpen ? spNO2 : spNO3);
     GameOver();
 }
 
@@ -33,7 +33,10 @@ void NvZhu05::san() {
 }
 
 void NvZhu05::bind(engine::Binder<NvZhu05>& b) {
-    b.field("spYES", &NvZhu05::spYES).field("spNO", &NvZhu05::spNO).field("spNO2", &NvZhu05::spNO2);
+    b.field("spYES", &NvZhu05::spYES)
+        .field("spNO", &NvZhu05::spNO)
+        .field("spNO2", &NvZhu05::spNO2)
+        .field("spNO3", &NvZhu05::spNO3);
 }
 
 }  // namespace game

@@ -11,8 +11,9 @@ class NvZhu05 : public BaseProp {
     ENGINE_COMPONENT(NvZhu05, BaseProp)
 public:
     Sprite spYES;  // sharing the umbrella in the rain
-    Sprite spNO;   // no rain yet
-    Sprite spNO2;  // soaked
+    Sprite spNO;   // the umbrella before the rain
+    Sprite spNO2;  // flowers in the rain, soaked
+    Sprite spNO3;  // flowers before the rain
 
     void PlayAction() override;
     void shouhua();

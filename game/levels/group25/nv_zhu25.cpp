@@ -13,6 +13,7 @@ void NvZhu25::san() {
     OpenObj({"kaisan", "nvzhunasan", "nanzhuzhan"});
     setPicture("success", spYES);
     Tutorial::Instance->StopMove();
+    Tutorial::Instance->HideStep();  // the drag bubble has done its work
     Tutorial::Instance->Action();
     // Action has completed the level already; this second completion only asks for the
     // success panel once more.
