@@ -37,6 +37,8 @@ constexpr const char* kUsage = R"(Usage: lovedrops [options]
   --scene NAME            the scene the app starts in (the boot redirect leads to Init)
   --scenario FILE         play the scenario FILE headless with a store of its own, report
                           what failed and exit non-zero on a failure (tests/scenarios/README.md)
+  --log FILE              append every log line to FILE as well (a scenario keeps the console
+                          for its report and shows only the log's last lines)
   --help                  show this text
 )";
 
@@ -50,6 +52,7 @@ struct Options {
     std::string adConfig;
     std::string scene = game::Constant::InitScene;
     std::string scenario;
+    std::string logFile;
 };
 
 std::optional<double> parseSeconds(std::string_view text) {
@@ -94,7 +97,7 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
             }
         } else if (arg == "--store" || arg == "--data" || arg == "--language" ||
                    arg == "--ad-config" || arg == "--seed" || arg == "--scene" ||
-                   arg == "--scenario") {
+                   arg == "--scenario" || arg == "--log") {
             auto text = value();
             if (!text || text->empty()) return fail(std::string(arg) + " needs a value");
             if (arg == "--store") options.engine.storePath = std::string(*text);
@@ -103,6 +106,7 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
             if (arg == "--ad-config") options.adConfig = std::string(*text);
             if (arg == "--scene") options.scene = std::string(*text);
             if (arg == "--scenario") options.scenario = std::string(*text);
+            if (arg == "--log") options.logFile = std::string(*text);
             if (arg == "--seed") {
                 char* end = nullptr;
                 std::string copy(*text);
@@ -145,6 +149,7 @@ int playScenario(const Options& options) {
 int main(int argc, char** argv) {
     std::optional<Options> options = parse(std::vector<std::string_view>(argv + 1, argv + argc));
     if (!options) return 2;
+    if (!options->logFile.empty() && !engine::Log::setFile(options->logFile)) return 2;
     if (!options->scenario.empty()) return playScenario(*options);
 
     engine::Engine engine(options->engine);

@@ -1,7 +1,6 @@
 #include "game/scenario/scenario_expectations.h"
 
 #include "engine/core/world.h"
-#include "engine/log/log.h"
 #include "engine/store/store.h"
 #include "game/core/ui_game_manager.h"
 #include "game/scenario/play_state.h"
@@ -84,9 +83,6 @@ std::optional<std::string> unmetExpectation(const ScenarioCommand& command,
         case ScenarioVerb::ExpectScene:
             if (world.activeSceneName() == first) return std::nullopt;
             return "the active scene is " + quoted(world.activeSceneName());
-        case ScenarioVerb::ExpectLog:
-            if (engine::Log::contains(first)) return std::nullopt;
-            return std::string("no log line contains it");
         default:
             return std::string("not an expectation");
     }
