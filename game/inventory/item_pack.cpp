@@ -51,7 +51,7 @@ bool ItemPack::PutIn(const Prop& prop, bool isShowTip, std::function<void()> bac
     ItemGrid* slot = firstEmpty();
     if (!slot) {
         OpenTip();
-        invoke("CloseTip", kQuietTipCloseDelay);
+        invoke([this] { CloseTip(); }, "CloseTip", kQuietTipCloseDelay);
         return false;
     }
     if (isShowTip) UIGameManager::Instance->OpenTipPanel(prop.itemSprite, std::move(backCall));

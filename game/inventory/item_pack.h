@@ -71,8 +71,7 @@ public:
             .field("mergeItem", &ItemPack::mergeItem)
             .field("DragTrans", &ItemPack::DragTrans)
             .field("tip", &ItemPack::tip)
-            .method("OpenTip", &ItemPack::OpenTip)
-            .method("CloseTip", &ItemPack::CloseTip);
+            .method("OpenTip", &ItemPack::OpenTip);
     }
 
 protected:

@@ -19,7 +19,7 @@ void NanZhu99::mugun() {
     lock();
     CloseObj("nanzhu");
     OpenObj("nanzhuyun");
-    invoke("yun", 0.5f);
+    after(0.5f, &NanZhu99::yun);
 }
 
 void NanZhu99::yun() {
@@ -44,7 +44,7 @@ void NvZhu99::songhua() {
 void NvZhu99::onClick() {
     if (isLocked()) return;
     OpenObj("aixin");
-    invoke("xiaoshi", 1);
+    after(1, &NvZhu99::xiaoshi);
 }
 
 void NvZhu99::xiaoshi() {

@@ -38,9 +38,7 @@ public:
     void mugun();
     void yun();
 
-    static void bind(engine::Binder<NanZhu99>& b) {
-        b.field("spNO2", &NanZhu99::spNO2).method("yun", &NanZhu99::yun);
-    }
+    static void bind(engine::Binder<NanZhu99>& b) { b.field("spNO2", &NanZhu99::spNO2); }
 };
 
 class NvZhu99 : public game::BaseProp {
@@ -58,8 +56,7 @@ public:
     static void bind(engine::Binder<NvZhu99>& b) {
         b.field("spYES", &NvZhu99::spYES)
             .field("spNO", &NvZhu99::spNO)
-            .method("onClick", &NvZhu99::onClick)
-            .method("xiaoshi", &NvZhu99::xiaoshi);
+            .method("onClick", &NvZhu99::onClick);
     }
 };
 

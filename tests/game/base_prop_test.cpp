@@ -43,7 +43,7 @@ public:
     void grow() {
         ++grows;
         scale("box", 2, 0.5f, Ease::Linear).loops(2).onComplete([this] { scaled = true; });
-        invoke("call", 0.25f);
+        after(0.25f, &ChainScript::call);
         startRoutine(Delety(0.5f, [this] { waited = true; }));
     }
     void call() { called = true; }
@@ -57,7 +57,6 @@ public:
     static void bind(engine::Binder<ChainScript>& b) {
         b.method("onClick", &ChainScript::onClick)
             .method("grow", &ChainScript::grow)
-            .method("call", &ChainScript::call)
             .method("broken", &ChainScript::broken);
     }
 };

@@ -18,10 +18,7 @@ public:
     void B();
 
     static void bind(engine::Binder<JiuWeiClick>& b) {
-        b.field("spNO", &JiuWeiClick::spNO)
-            .method("onClick", &JiuWeiClick::onClick)
-            .method("A", &JiuWeiClick::A)
-            .method("B", &JiuWeiClick::B);
+        b.field("spNO", &JiuWeiClick::spNO).method("onClick", &JiuWeiClick::onClick);
     }
 };
 

@@ -30,10 +30,7 @@ public:
     void haixiu();
 
     static void bind(engine::Binder<NanEr>& b) {
-        b.field("spYES", &NanEr::spYES)
-            .field("spNO", &NanEr::spNO)
-            .field("spNO2", &NanEr::spNO2)
-            .method("likai", &NanEr::likai);
+        b.field("spYES", &NanEr::spYES).field("spNO", &NanEr::spNO).field("spNO2", &NanEr::spNO2);
     }
 
 private:

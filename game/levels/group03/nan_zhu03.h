@@ -44,12 +44,7 @@ public:
         b.field("spYES", &NanZhu03::spYES)
             .field("spNO", &NanZhu03::spNO)
             .field("spNO2", &NanZhu03::spNO2)
-            .field("audioSource", &NanZhu03::shutter)
-            .method("Openshan", &NanZhu03::Openshan)
-            .method("Overshan", &NanZhu03::Overshan)
-            .method("Openshan2", &NanZhu03::Openshan2)
-            .method("huifu", &NanZhu03::huifu)
-            .method("huifu2", &NanZhu03::huifu2);
+            .field("audioSource", &NanZhu03::shutter);
     }
 
 protected:

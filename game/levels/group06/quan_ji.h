@@ -14,9 +14,7 @@ public:
     void onClick();
     void yun();
 
-    static void bind(engine::Binder<QuanJi>& b) {
-        b.method("onClick", &QuanJi::onClick).method("yun", &QuanJi::yun);
-    }
+    static void bind(engine::Binder<QuanJi>& b) { b.method("onClick", &QuanJi::onClick); }
 };
 
 }  // namespace game
