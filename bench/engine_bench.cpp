@@ -1,6 +1,7 @@
 // Engine benchmark: one frame step of a 2,000-object scene with 300 running tweens and 200
 // waiting routines, the load of a 2,000-object scene file, and the unload of a loaded scene
-// of 2,000 and of 8,000 objects (a scene load replacing it). Prints the median of each.
+// of 2,000 and of 8,000 objects (a scene load replacing it). Prints the median of each (and
+// the best unload).
 // Goals on one core: a frame step at most 100 us, the load at most 30 ms; the unload grows in
 // step with the objects (8,000 cost about four times 2,000).
 
@@ -84,11 +85,11 @@ double microsecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-// Median time (us) of unloading a loaded scene of the given file: the frame in which a load
-// of an empty scene replaces it, with every object's components disabled and destroyed.
-double unloadMedian(const std::string& json) {
+// Times (us) of unloading a loaded scene of the given file, one a run: the frame in which a
+// load of an empty scene replaces it, with every object's components disabled and destroyed.
+std::vector<double> unloadTimes(const std::string& json) {
     std::vector<double> unloads;
-    for (int run = 0; run < 7; ++run) {
+    for (int run = 0; run < 11; ++run) {
         engine::World world;
         world.setSceneBuilder([&json](const std::string& name, auto& roots) {
             if (name == "Empty") return true;
@@ -105,7 +106,14 @@ double unloadMedian(const std::string& json) {
         world.step(1.0f / 60);
         unloads.push_back(microsecondsSince(start));
     }
-    return median(unloads);
+    return unloads;
+}
+
+void printUnload(const char* scene, const std::string& json) {
+    const std::vector<double> times = unloadTimes(json);
+    // The best run too: on a busy machine it is the steadier figure.
+    std::printf("scene unload (%s): median %.2f ms, best %.2f ms\n", scene, median(times) / 1000,
+                *std::min_element(times.begin(), times.end()) / 1000);
 }
 
 }  // namespace
@@ -155,7 +163,7 @@ int main() {
     std::printf("frame step median: %.1f us (goal <= 100 us)\n", median(steps));
     std::printf("scene file load median (2001 objects): %.2f ms (goal <= 30 ms)\n",
                 median(loads) / 1000);
-    std::printf("scene unload median: 2001 objects %.2f ms, 8001 objects %.2f ms\n",
-                unloadMedian(json) / 1000, unloadMedian(sceneJson(kBigScenePanels)) / 1000);
+    printUnload("2001 objects", json);
+    printUnload("8001 objects", sceneJson(kBigScenePanels));
     return 0;
 }
