@@ -7,6 +7,7 @@
 #include "engine/input/hit_test.h"
 #include "engine/ui/text.h"
 #include "game/ads/ad_overlay.h"
+#include "game/scenario/scene_query.h"
 #include "tests/game/ads_fixture.h"
 
 namespace {
@@ -21,7 +22,7 @@ protected:
         if (!part) throw std::runtime_error("no overlay part " + path);
         return *part;
     }
-    bool shown(const std::string& path) { return overlayPart(path).activeInHierarchy(); }
+    bool shown(const std::string& path) { return game::isShown(overlayPart(path)); }
     std::string text(const std::string& path) {
         return overlayPart(path).getComponent<engine::Text>()->text;
     }

@@ -223,7 +223,7 @@ TEST_F(BasePropTest, SharedFlagKeepsTheFirstLiveInstanceAndStartsAfreshWithEvery
     playLevel({picture("f1", -200, 0, {{{"type", "FlagScript"}}}),
                picture("f2", 200, 0, {{{"type", "FlagScript"}}})});
     EXPECT_EQ(FlagScript::instance.get(), levelObject("f1").getComponent<FlagScript>());
-    EXPECT_FALSE(shown("f2")) << "a second one destroys its own object";
+    EXPECT_FALSE(shown(inLevel("f2"))) << "a second one destroys its own object";
     FlagScript::instance->isOpen = true;
 
     playLevel({picture("f1", -200, 0, {{{"type", "FlagScript"}}})});
