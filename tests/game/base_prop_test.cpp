@@ -176,7 +176,7 @@ TEST_F(BasePropTest, ItemTestsTakeKeepOrLockAsTheirNamesSay) {
     EXPECT_EQ(slotIds(), (std::vector<int>{104, 102, 0}));
 }
 
-TEST_F(BasePropTest, TweensCompleteIntoTheNextStepAndDelayedCallsRunByName) {
+TEST_F(BasePropTest, TweensCompleteIntoTheNextStepAndDelayedStepsRun) {
     Json tapper =
         picture("tapper", 0, -200,
                 {{{"type", "ChainScript"}},
