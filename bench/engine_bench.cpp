@@ -1,6 +1,9 @@
 // Engine benchmark: one frame step of a 2,000-object scene with 300 running tweens and 200
-// waiting routines, and the load of a 2,000-object scene file. Prints the median of each.
-// Goals on one core: a frame step at most 100 us, the load at most 30 ms.
+// waiting routines, the load of a 2,000-object scene file, and the unload of a loaded scene
+// of 2,000 and of 8,000 objects (a scene load replacing it). Prints the median of each (and
+// the best unload).
+// Goals on one core: a frame step at most 100 us, the load at most 30 ms; the unload grows in
+// step with the objects (8,000 cost about four times 2,000).
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +28,7 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kPanels = 40;
 constexpr int kObjectsPerPanel = 49;  // with the panels and the canvas: 2,001 objects
+constexpr int kBigScenePanels = 160;  // 8,001 objects
 constexpr int kTweens = 300;
 constexpr int kRoutines = 200;
 
@@ -44,10 +48,10 @@ public:
 
 // A scene like a level's: a canvas of panels, each with images of props and characters,
 // some of them with a waiting routine.
-std::string sceneJson() {
+std::string sceneJson(int panelCount = kPanels) {
     nlohmann::json panels = nlohmann::json::array();
     int routines = 0;
-    for (int p = 0; p < kPanels; ++p) {
+    for (int p = 0; p < panelCount; ++p) {
         nlohmann::json children = nlohmann::json::array();
         for (int i = 0; i < kObjectsPerPanel; ++i) {
             nlohmann::json components = nlohmann::json::array(
@@ -79,6 +83,37 @@ double median(std::vector<double> samples) {
 
 double microsecondsSince(Clock::time_point start) {
     return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+}
+
+// Times (us) of unloading a loaded scene of the given file, one a run: the frame in which a
+// load of an empty scene replaces it, with every object's components disabled and destroyed.
+std::vector<double> unloadTimes(const std::string& json) {
+    std::vector<double> unloads;
+    for (int run = 0; run < 11; ++run) {
+        engine::World world;
+        world.setSceneBuilder([&json](const std::string& name, auto& roots) {
+            if (name == "Empty") return true;
+            engine::SceneFileResult built = engine::SceneFile::loadString(json, "bench.json");
+            roots = std::move(built.roots);
+            return built.ok();
+        });
+        world.loadScene("Level");
+        world.step(1.0f / 60);
+        for (Waiter* waiter : world.findObjectsOfType<Waiter>()) waiter->startRoutine("Wait");
+        world.step(1.0f / 60);
+        world.loadScene("Empty");
+        auto start = Clock::now();
+        world.step(1.0f / 60);
+        unloads.push_back(microsecondsSince(start));
+    }
+    return unloads;
+}
+
+void printUnload(const char* scene, const std::string& json) {
+    const std::vector<double> times = unloadTimes(json);
+    // The best run too: on a busy machine it is the steadier figure.
+    std::printf("scene unload (%s): median %.2f ms, best %.2f ms\n", scene, median(times) / 1000,
+                *std::min_element(times.begin(), times.end()) / 1000);
 }
 
 }  // namespace
@@ -124,9 +159,11 @@ int main() {
     }
 
     std::printf("scene: 2001 objects, %d running tweens, %zu waiting routines\n", tweens,
-                world.runningRoutineCount());
+                world.scheduler().runningRoutineCount());
     std::printf("frame step median: %.1f us (goal <= 100 us)\n", median(steps));
     std::printf("scene file load median (2001 objects): %.2f ms (goal <= 30 ms)\n",
                 median(loads) / 1000);
+    printUnload("2001 objects", json);
+    printUnload("8001 objects", sceneJson(kBigScenePanels));
     return 0;
 }

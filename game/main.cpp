@@ -46,6 +46,8 @@ constexpr const char* kUsage = R"(Usage: lovedrops [options]
   --scenario FILE         play the scenario FILE headless with a store of its own, report
                           what failed and exit non-zero on a failure (tests/scenarios/README.md)
   --version               print the game's version
+  --log FILE              append every log line to FILE as well (a scenario keeps the console
+                          for its report and shows only the log's last lines)
   --help                  show this text
 )";
 
@@ -59,6 +61,7 @@ struct Options {
     std::string adConfig;
     std::string scene = game::Constant::InitScene;
     std::string scenario;
+    std::string logFile;
 };
 
 std::optional<double> parseSeconds(std::string_view text) {
@@ -106,7 +109,7 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
             }
         } else if (arg == "--store" || arg == "--data" || arg == "--language" ||
                    arg == "--ad-config" || arg == "--seed" || arg == "--scene" ||
-                   arg == "--scenario") {
+                   arg == "--scenario" || arg == "--log") {
             auto text = value();
             if (!text || text->empty()) return fail(std::string(arg) + " needs a value");
             if (arg == "--store") options.engine.storePath = std::string(*text);
@@ -115,6 +118,7 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
             if (arg == "--ad-config") options.adConfig = std::string(*text);
             if (arg == "--scene") options.scene = std::string(*text);
             if (arg == "--scenario") options.scenario = std::string(*text);
+            if (arg == "--log") options.logFile = std::string(*text);
             if (arg == "--seed") {
                 char* end = nullptr;
                 std::string copy(*text);
@@ -165,6 +169,7 @@ int main(int argc, char** argv) {
     options->engine.dataRoot = ".";
     game::installAndroidNativePart();
 #endif
+    if (!options->logFile.empty() && !engine::Log::setFile(options->logFile)) return 2;
     if (!options->scenario.empty()) return playScenario(*options);
 
     engine::Engine engine(options->engine);

@@ -37,15 +37,16 @@ void Component::callOperation(std::string_view name) {
 }
 
 void Component::invoke(std::string_view operation, float seconds) {
-    if (World* w = world()) w->invoke(*this, operation, seconds);
+    if (World* w = world()) w->scheduler().invoke(*this, operation, seconds);
 }
 
 void Component::invoke(std::function<void()> call, std::string label, float seconds) {
-    if (World* w = world()) w->invoke(*this, std::move(call), std::move(label), seconds);
+    if (World* w = world())
+        w->scheduler().invoke(*this, std::move(call), std::move(label), seconds);
 }
 
 void Component::cancelInvoke(std::string_view operation) {
-    if (World* w = world()) w->cancelInvoke(*this, operation);
+    if (World* w = world()) w->scheduler().cancelInvoke(*this, operation);
 }
 
 void Component::cancelAllInvokes() {
@@ -54,31 +55,31 @@ void Component::cancelAllInvokes() {
 
 bool Component::isInvoking(std::string_view operation) const {
     World* w = world();
-    return w && w->isInvoking(*this, operation);
+    return w && w->scheduler().isInvoking(*this, operation);
 }
 
 RoutineId Component::startRoutine(Routine routine) {
     World* w = world();
-    return w ? w->startRoutine(*this, std::move(routine), {}) : 0;
+    return w ? w->scheduler().startRoutine(*this, std::move(routine), {}) : 0;
 }
 
 RoutineId Component::startRoutine(std::string_view name) {
     const RoutineInfo* info = type().findRoutine(name);
     if (!info) throw DataError(type().name() + " has no routine \"" + std::string(name) + "\"");
     World* w = world();
-    return w ? w->startRoutine(*this, info->start(*this), std::string(name)) : 0;
+    return w ? w->scheduler().startRoutine(*this, info->start(*this), std::string(name)) : 0;
 }
 
 void Component::stopRoutine(RoutineId id) {
-    if (World* w = world()) w->stopRoutine(id);
+    if (World* w = world()) w->scheduler().stopRoutine(id);
 }
 
 void Component::stopRoutine(std::string_view name) {
-    if (World* w = world()) w->stopRoutines(*this, name);
+    if (World* w = world()) w->scheduler().stopRoutines(*this, name);
 }
 
 void Component::stopAllRoutines() {
-    if (World* w = world()) w->stopAllRoutines(*this);
+    if (World* w = world()) w->scheduler().stopAllRoutines(*this);
 }
 
 }  // namespace engine

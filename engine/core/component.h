@@ -93,6 +93,7 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // onEnable ran without a matching onDisable yet
+    size_t enabledSlot_ = 0;     // while enableCalled_: its place in the world's update list
 };
 
 }  // namespace engine

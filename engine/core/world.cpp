@@ -13,30 +13,7 @@ namespace {
 
 World* currentWorld = nullptr;
 
-// A wait counts as over a hair early, so that 60 steps of 1/60 s make one second.
-constexpr double kTimeEpsilon = 1e-6;
-
 }  // namespace
-
-struct World::RunningRoutine {
-    RoutineId id;
-    Routine::Handle handle;
-    Ref<Component> owner;
-    const Component* ownerAddress;
-    std::string name;
-    double wakeTime = 0;
-    long long wakeFrame = 0;
-    bool stopped = false;
-};
-
-struct World::DelayedCall {
-    Ref<Component> owner;
-    const Component* ownerAddress;
-    std::string operation;
-    double dueTime;
-    std::function<void()> call;  // empty: call the bound operation by name
-    bool cancelled = false;
-};
 
 World::World() : keptScene_(std::make_unique<Scene>("DontDestroyOnLoad", true)) {
     currentWorld = this;
@@ -46,8 +23,6 @@ World::~World() {
     // Everything still loaded gets its onDisable and onDestroy, as at any scene unload.
     forEachRoot([this](GameObject& root) { destroy(&root); });
     finishDestroys();
-    for (auto& r : routines_)
-        if (r->handle) r->handle.destroy();
     if (currentWorld == this) currentWorld = nullptr;
 }
 
@@ -165,6 +140,7 @@ void World::enableComponent(Component& c) {
     }
     if (!c.enabled_ || c.enableCalled_ || !c.isActiveAndEnabled()) return;
     c.enableCalled_ = true;
+    c.enabledSlot_ = enabledComponents_.size();
     enabledComponents_.push_back(&c);
     if (!c.started_) pendingStarts_.emplace_back(&c);
     runHotStep([&] { c.onEnable(); }, [&] { return c.type().name() + " onEnable"; });
@@ -173,9 +149,8 @@ void World::enableComponent(Component& c) {
 void World::disableComponent(Component& c) {
     if (!c.enableCalled_) return;
     c.enableCalled_ = false;
-    auto it = std::find(enabledComponents_.begin(), enabledComponents_.end(), &c);
-    if (it != enabledComponents_.end()) *it = nullptr;
-    stopAllRoutines(c);  // routines end when their object is hidden
+    enabledComponents_[c.enabledSlot_] = nullptr;
+    scheduler_.stopAllRoutines(c);  // routines end when their object is hidden
     runHotStep([&] { c.onDisable(); }, [&] { return c.type().name() + " onDisable"; });
 }
 
@@ -205,24 +180,24 @@ void World::finishDestroys() {
         std::vector<GameObject*> queue;
         queue.swap(destroyQueue_);
         std::unordered_set<GameObject*> queued(queue.begin(), queue.end());
+        std::unordered_set<GameObject*> released;
+        std::unordered_set<std::vector<std::unique_ptr<GameObject>>*> siblingLists;
         for (GameObject* object : queue) {
             bool ancestorQueued = false;
             for (GameObject* p = object->parent_; p; p = p->parent_)
                 if (queued.count(p)) ancestorQueued = true;
             if (ancestorQueued) continue;
             releaseObject(*object);
-            auto& siblings = object->parent_ ? object->parent_->children_ : object->scene_->roots_;
-            auto it = std::find_if(siblings.begin(), siblings.end(),
-                                   [object](const auto& p) { return p.get() == object; });
-            if (it != siblings.end()) siblings.erase(it);
+            released.insert(object);
+            siblingLists.insert(object->parent_ ? &object->parent_->children_
+                                                : &object->scene_->roots_);
         }
+        // One pass over each list of siblings, so that unloading a scene of many roots
+        // costs in step with its size.
+        for (auto* siblings : siblingLists)
+            std::erase_if(*siblings, [&](const auto& p) { return released.count(p.get()) > 0; });
     }
-    std::erase_if(routines_, [](const auto& r) {
-        if (!r->stopped && r->owner) return false;
-        if (r->handle) r->handle.destroy();
-        return true;
-    });
-    std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.cancelled || !d.owner; });
+    scheduler_.collect();
 }
 
 // ---- copies ----------------------------------------------------------------------------
@@ -367,12 +342,13 @@ void World::step(float seconds) {
     ++frame_;
     deltaTime_ = seconds;
     time_ += seconds;
+    scheduler_.setClock(time_, frame_);
     for (auto& system : beforeUpdate_)
         runHotStep([&] { system(seconds); }, [] { return std::string("frame system"); });
     runStarts();
     runUpdates();
-    runDelayedCalls();
-    runRoutines();
+    scheduler_.runDelayedCalls();
+    scheduler_.runRoutines();
     for (auto& system : afterUpdate_)
         runHotStep([&] { system(seconds); }, [] { return std::string("frame system"); });
     finishDestroys();
@@ -401,134 +377,14 @@ void World::runUpdates() {
         if (!c || !c->started_ || !c->isAlive()) continue;
         runHotStep([&] { c->update(); }, [&] { return c->type().name() + " update"; });
     }
-    std::erase(enabledComponents_, nullptr);
-}
-
-// ---- delayed calls ---------------------------------------------------------------------
-
-void World::invoke(Component& owner, std::string_view operation, float seconds) {
-    delayedCalls_.push_back(
-        DelayedCall{Ref<Component>(&owner), &owner, std::string(operation), time_ + seconds, {}});
-}
-
-void World::invoke(Component& owner, std::function<void()> call, std::string label, float seconds) {
-    delayedCalls_.push_back(DelayedCall{Ref<Component>(&owner), &owner, std::move(label),
-                                        time_ + seconds, std::move(call)});
-}
-
-void World::cancelInvoke(const Component& owner, std::string_view operation) {
-    for (DelayedCall& d : delayedCalls_)
-        if (d.ownerAddress == &owner && (operation.empty() || d.operation == operation))
-            d.cancelled = true;
-}
-
-bool World::isInvoking(const Component& owner, std::string_view operation) const {
-    for (const DelayedCall& d : delayedCalls_)
-        if (!d.cancelled && d.owner && d.ownerAddress == &owner &&
-            (operation.empty() || d.operation == operation))
-            return true;
-    return false;
-}
-
-void World::runDelayedCalls() {
-    // Calls are taken in the order they were made; new ones made now wait for a later frame.
-    size_t count = delayedCalls_.size();
-    for (size_t i = 0; i < count; ++i) {
-        if (delayedCalls_[i].cancelled || delayedCalls_[i].dueTime > time_ + kTimeEpsilon) continue;
-        delayedCalls_[i].cancelled = true;
-        Ref<Component> owner = delayedCalls_[i].owner;
-        std::string operation = delayedCalls_[i].operation;
-        std::function<void()> call = std::move(delayedCalls_[i].call);
-        if (Component* c = owner.get())
-            runStep("delayed call " + c->type().name() + "." + operation, [&] {
-                if (call)
-                    call();
-                else
-                    c->callOperation(operation);
-            });
+    // Close the holes left by disabled components, keeping each one's slot right.
+    size_t kept = 0;
+    for (Component* c : enabledComponents_) {
+        if (!c) continue;
+        c->enabledSlot_ = kept;
+        enabledComponents_[kept++] = c;
     }
-    std::erase_if(delayedCalls_, [](const DelayedCall& d) { return d.cancelled || !d.owner; });
-}
-
-// ---- routines --------------------------------------------------------------------------
-
-RoutineId World::startRoutine(Component& owner, Routine routine, std::string name) {
-    if (!routine.valid()) return 0;
-    if (!owner.isActiveAndEnabled()) {
-        Log::error("cannot start routine " + owner.type().name() + "." + name + " on " +
-                   owner.gameObject().path() + ": the object is hidden");
-        return 0;
-    }
-    auto running = std::make_unique<RunningRoutine>();
-    running->id = nextRoutineId_++;
-    running->handle = routine.release();
-    running->owner = &owner;
-    running->ownerAddress = &owner;
-    running->name = std::move(name);
-    RunningRoutine* raw = running.get();
-    routines_.push_back(std::move(running));
-    RoutineId id = raw->id;
-    resume(*raw);  // runs at once up to its first wait
-    return id;
-}
-
-bool World::resume(RunningRoutine& r) {
-    Component* owner = r.owner.get();
-    r.handle.resume();
-    auto& promise = r.handle.promise();
-    if (promise.error) {
-        std::exception_ptr error = promise.error;
-        promise.error = nullptr;
-        runHotStep(
-            [&] { std::rethrow_exception(error); },
-            [&] { return "routine " + (owner ? owner->type().name() + "." + r.name : r.name); });
-        r.stopped = true;
-        return false;
-    }
-    if (r.handle.done()) {
-        r.stopped = true;
-        return false;
-    }
-    r.wakeTime = time_ + promise.wait.seconds;
-    r.wakeFrame = frame_ + 1;
-    return true;
-}
-
-void World::stopRoutine(RoutineId id) {
-    for (auto& r : routines_)
-        if (r->id == id) r->stopped = true;
-}
-
-void World::stopRoutines(const Component& owner, std::string_view name) {
-    for (auto& r : routines_)
-        if (r->ownerAddress == &owner && r->name == name) r->stopped = true;
-}
-
-void World::stopAllRoutines(const Component& owner) {
-    for (auto& r : routines_)
-        if (r->ownerAddress == &owner) r->stopped = true;
-}
-
-size_t World::runningRoutineCount() const {
-    return size_t(std::count_if(routines_.begin(), routines_.end(),
-                                [](const auto& r) { return !r->stopped && r->owner; }));
-}
-
-void World::runRoutines() {
-    size_t count = routines_.size();
-    for (size_t i = 0; i < count; ++i) {
-        RunningRoutine& r = *routines_[i];
-        if (r.stopped || !r.owner || frame_ < r.wakeFrame) continue;
-        const Routine::Wait& wait = r.handle.promise().wait;
-        bool ready = true;
-        if (wait.kind == Routine::Wait::Kind::Seconds) ready = time_ + kTimeEpsilon >= r.wakeTime;
-        if (wait.kind == Routine::Wait::Kind::Until) {
-            ready = false;
-            runHotStep([&] { ready = wait.until(); },
-                       [] { return std::string("routine wait condition"); });
-        }
-        if (ready) resume(r);
-    }
+    enabledComponents_.resize(kept);
 }
 
 // ---- messages --------------------------------------------------------------------------

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/core/routine.h"
 #include "engine/core/scene.h"
+#include "engine/core/scheduler.h"
 
 namespace engine {
 
@@ -24,7 +24,8 @@ struct SceneLoad {
 };
 
 // The running game: every scene and object, game time, the frame step with its lifecycle
-// moments, routines, delayed calls, deferred destroys and scene loads. One per process; the
+// moments, deferred destroys and scene loads; its scheduler runs the routines and delayed
+// calls. One per process; the
 // game loop calls step() once per frame on the main thread.
 class World {
 public:
@@ -89,25 +90,13 @@ public:
     void deliverMessage(const std::string& objectName, const std::string& method,
                         const std::string& argument);
 
-    // Routines and delayed calls (used through Component).
-    RoutineId startRoutine(Component& owner, Routine routine, std::string name);
-    void stopRoutine(RoutineId id);
-    void stopRoutines(const Component& owner, std::string_view name);
-    void stopAllRoutines(const Component& owner);
-    size_t runningRoutineCount() const;
-    void invoke(Component& owner, std::string_view operation, float seconds);
-    // A delayed call of code rather than of a bound operation; `label` names it in logs and
-    // for cancelInvoke / isInvoking.
-    void invoke(Component& owner, std::function<void()> call, std::string label, float seconds);
-    void cancelInvoke(const Component& owner, std::string_view operation);
-    bool isInvoking(const Component& owner, std::string_view operation) const;
+    // Routines and delayed calls (mostly used through Component).
+    Scheduler& scheduler() { return scheduler_; }
+    const Scheduler& scheduler() const { return scheduler_; }
 
 private:
     friend class GameObject;
     friend class Component;
-
-    struct RunningRoutine;
-    struct DelayedCall;
 
     Scene* ensureActiveScene();
     void activate(GameObject& object);
@@ -122,9 +111,6 @@ private:
     void addScene(std::unique_ptr<Scene> scene, std::vector<std::unique_ptr<GameObject>> roots);
     void runStarts();
     void runUpdates();
-    void runDelayedCalls();
-    void runRoutines();
-    bool resume(RunningRoutine& routine);
     void forEachObject(const std::function<void(GameObject&)>& fn) const;
 
     double time_ = 0;
@@ -149,12 +135,12 @@ private:
     std::vector<std::function<void(float)>> afterUpdate_;
 
     std::vector<Ref<Component>> pendingStarts_;
+    // Enabled components in update order; a disabled one leaves a hole (null) until the end
+    // of the updates. Each component knows its slot, so disabling it is one step.
     std::vector<Component*> enabledComponents_;
     std::vector<GameObject*> destroyQueue_;
 
-    std::vector<std::unique_ptr<RunningRoutine>> routines_;
-    RoutineId nextRoutineId_ = 1;
-    std::vector<DelayedCall> delayedCalls_;
+    Scheduler scheduler_;
 };
 
 template <class T>

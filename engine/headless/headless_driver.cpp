@@ -124,14 +124,11 @@ bool HeadlessDriver::dragObject(std::string_view fromName, std::string_view toNa
 }
 
 size_t HeadlessDriver::logMark() const {
-    return Log::captured().size();
+    return Log::written();
 }
 
 std::vector<std::string> HeadlessDriver::logSince(size_t mark) const {
-    const std::vector<std::string>& lines = Log::captured();
-    // A mark from before the capture was cleared counts from the start.
-    if (mark > lines.size()) mark = 0;
-    return {lines.begin() + long(mark), lines.end()};
+    return Log::since(mark);
 }
 
 }  // namespace engine

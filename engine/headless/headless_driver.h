@@ -56,7 +56,8 @@ public:
     bool tapObject(std::string_view name);
     bool dragObject(std::string_view fromName, std::string_view toName, int steps = 10);
 
-    // Log lines written since a mark taken earlier.
+    // Log lines written since a mark taken earlier (those the log still keeps: its last
+    // Log::kKeptLines).
     size_t logMark() const;
     std::vector<std::string> logSince(size_t mark) const;
 

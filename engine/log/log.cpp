@@ -1,14 +1,22 @@
 #include "engine/log/log.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <deque>
+#include <fstream>
+#include <map>
 
 namespace engine {
 namespace {
 
 struct LogState {
-    std::vector<std::string> lines;
+    std::deque<std::string> kept;  // the last kKeptLines lines
+    size_t written = 0;            // lines since the last clear
     size_t errors = 0;
     bool echo = true;
+    std::ofstream file;
+    std::map<Log::ListenerId, std::function<void(LogLevel, std::string_view)>> listeners;
+    Log::ListenerId nextListener = 1;
 };
 
 LogState& state() {
@@ -32,19 +40,41 @@ const char* prefix(LogLevel level) {
 
 void Log::write(LogLevel level, std::string_view line) {
     LogState& s = state();
-    s.lines.emplace_back(line);
+    s.kept.emplace_back(line);
+    if (s.kept.size() > kKeptLines) s.kept.pop_front();
+    ++s.written;
     if (level == LogLevel::Error) ++s.errors;
     if (s.echo) std::fprintf(stderr, "%s%.*s\n", prefix(level), int(line.size()), line.data());
+    if (s.file.is_open()) s.file << prefix(level) << line << '\n' << std::flush;
+    // A listener may add or remove listeners (or log): walk a copy of the ids.
+    std::vector<ListenerId> ids;
+    for (const auto& entry : s.listeners) ids.push_back(entry.first);
+    for (ListenerId id : ids)
+        if (auto found = s.listeners.find(id); found != s.listeners.end())
+            found->second(level, line);
 }
 
-const std::vector<std::string>& Log::captured() {
-    return state().lines;
+std::vector<std::string> Log::captured() {
+    const LogState& s = state();
+    return {s.kept.begin(), s.kept.end()};
+}
+
+size_t Log::written() {
+    return state().written;
+}
+
+std::vector<std::string> Log::since(size_t mark) {
+    const LogState& s = state();
+    if (mark > s.written) mark = 0;
+    const size_t wanted = std::min(s.written - mark, s.kept.size());
+    return {s.kept.end() - long(wanted), s.kept.end()};
 }
 
 bool Log::contains(std::string_view text) {
-    for (const std::string& line : state().lines)
-        if (line.find(text) != std::string::npos) return true;
-    return false;
+    const std::deque<std::string>& kept = state().kept;
+    return std::any_of(kept.begin(), kept.end(), [text](const std::string& line) {
+        return line.find(text) != std::string::npos;
+    });
 }
 
 size_t Log::errorCount() {
@@ -52,12 +82,34 @@ size_t Log::errorCount() {
 }
 
 void Log::clearCaptured() {
-    state().lines.clear();
+    state().kept.clear();
+    state().written = 0;
     state().errors = 0;
 }
 
 void Log::setEchoToStderr(bool echo) {
     state().echo = echo;
+}
+
+bool Log::setFile(const std::filesystem::path& file) {
+    LogState& s = state();
+    s.file.close();
+    if (file.empty()) return true;
+    s.file.open(file, std::ios::app);
+    if (s.file.is_open()) return true;
+    std::fprintf(stderr, "error: cannot write the log file %s\n", file.string().c_str());
+    return false;
+}
+
+Log::ListenerId Log::addListener(std::function<void(LogLevel, std::string_view)> listener) {
+    LogState& s = state();
+    const ListenerId id = s.nextListener++;
+    s.listeners.emplace(id, std::move(listener));
+    return id;
+}
+
+void Log::removeListener(ListenerId id) {
+    state().listeners.erase(id);
 }
 
 }  // namespace engine

@@ -47,7 +47,6 @@ void AchievementPanel::writeFoundCount() {
 }
 
 void AchievementPanel::bind(engine::Binder<AchievementPanel>& b) {
-    bindGallery(b);
     b.field("tip", &AchievementPanel::tip)
         .field("AchievementNum", &AchievementPanel::AchievementNum)
         .field("bigTitle", &AchievementPanel::bigTitle)

@@ -46,10 +46,10 @@ void GdtAd::start() {
     callNative("Init", ids);
 
     // The native part prepares one unit at a time; these delays (seconds) give it room.
-    invoke("InitBanner", 0.3f);
-    invoke("InitRward", 1.2f);
-    invoke("InitNativeFK", 1.5f);
-    invoke("InitInters", 2.0f);
+    invoke([this] { InitBanner(); }, "InitBanner", 0.3f);
+    invoke([this] { InitRward(); }, "InitRward", 1.2f);
+    invoke([this] { InitNativeFK(); }, "InitNativeFK", 1.5f);
+    invoke([this] { InitInters(); }, "InitInters", 2.0f);
 }
 
 void GdtAd::InitBanner() {

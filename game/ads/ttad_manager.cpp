@@ -52,10 +52,10 @@ void TtadManager::start() {
     callNative("Init", units);
 
     // The native part prepares one unit at a time; these delays (seconds) give it room.
-    invoke("LoadBanner", 0.2f);
-    invoke("Init_Banner600_500FK", 0.5f);
-    invoke("LoadInteraction", 0.8f);
-    invoke("LoadReward", 1.0f);
+    invoke([this] { LoadBanner(); }, "LoadBanner", 0.2f);
+    invoke([this] { Init_Banner600_500FK(); }, "Init_Banner600_500FK", 0.5f);
+    invoke([this] { LoadInteraction(); }, "LoadInteraction", 0.8f);
+    invoke([this] { LoadReward(); }, "LoadReward", 1.0f);
 }
 
 void TtadManager::LoadBanner() {

@@ -39,7 +39,8 @@ void Tutorial::Next() {
     step(num).setActive(false);
     ++num;
     step(num).setActive(true);
-    if (num == kHandStep) world()->startRoutine(*this, HandMove(end1), kHandMoveRoutine);
+    if (num == kHandStep)
+        world()->scheduler().startRoutine(*this, HandMove(end1), kHandMoveRoutine);
 }
 
 engine::Routine Tutorial::HandMove(engine::Ref<engine::GameObject> trans) {

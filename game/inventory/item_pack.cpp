@@ -51,7 +51,7 @@ bool ItemPack::PutIn(const Prop& prop, bool isShowTip, std::function<void()> bac
     ItemGrid* slot = firstEmpty();
     if (!slot) {
         OpenTip();
-        invoke("CloseTip", kQuietTipCloseDelay);
+        invoke([this] { CloseTip(); }, "CloseTip", kQuietTipCloseDelay);
         return false;
     }
     if (isShowTip) UIGameManager::Instance->OpenTipPanel(prop.itemSprite, std::move(backCall));
@@ -164,8 +164,7 @@ void ItemPack::bind(engine::Binder<ItemPack>& b) {
         .field("mergeItem", &ItemPack::mergeItem)
         .field("DragTrans", &ItemPack::DragTrans)
         .field("tip", &ItemPack::tip)
-        .method("OpenTip", &ItemPack::OpenTip)
-        .method("CloseTip", &ItemPack::CloseTip);
+        .method("OpenTip", &ItemPack::OpenTip);
 }
 
 }  // namespace game

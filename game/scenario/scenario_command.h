@@ -33,6 +33,7 @@ enum class ScenarioVerb {
     ExpectUnlocked,
     ExpectScene,
     ExpectLog,
+    ExpectPicture,  // expect picture NAME PICTURE
 };
 
 // One command with its arguments. Its word arguments come in the order its form names them:

@@ -1,8 +1,9 @@
 #include "game/scenario/scenario_expectations.h"
 
 #include "engine/core/world.h"
-#include "engine/log/log.h"
+#include "engine/resources/picture.h"
 #include "engine/store/store.h"
+#include "engine/ui/image.h"
 #include "game/core/ui_game_manager.h"
 #include "game/scenario/play_state.h"
 #include "game/scenario/scene_query.h"
@@ -44,6 +45,19 @@ Outcome expectGate(bool wantedOpen) {
     return std::string(controller->isGameStart ? "the game is unlocked" : "the game is locked");
 }
 
+// The shown object `name` shows the picture file `picture` ("g05_yes.png") on its image.
+Outcome expectPicture(const engine::World& world, const std::string& name,
+                      const std::string& picture) {
+    engine::GameObject* object = findShown(world, name);
+    if (!object) return whyNotShown(world, name);
+    const engine::Image* image = object->getComponent<engine::Image>();
+    if (!image) return quoted(name) + " has no image (" + object->path() + ")";
+    const std::string shows = image->picture ? image->picture->name() : "no picture";
+    if (shows == picture) return std::nullopt;
+    return quoted(name) + " shows " + (image->picture ? quoted(shows) : shows) + " (" +
+           object->path() + ")";
+}
+
 }  // namespace
 
 std::optional<std::string> unmetExpectation(const ScenarioCommand& command,
@@ -81,12 +95,11 @@ std::optional<std::string> unmetExpectation(const ScenarioCommand& command,
             return expectGate(false);
         case ScenarioVerb::ExpectUnlocked:
             return expectGate(true);
+        case ScenarioVerb::ExpectPicture:
+            return expectPicture(world, first, command.words[1]);
         case ScenarioVerb::ExpectScene:
             if (world.activeSceneName() == first) return std::nullopt;
             return "the active scene is " + quoted(world.activeSceneName());
-        case ScenarioVerb::ExpectLog:
-            if (engine::Log::contains(first)) return std::nullopt;
-            return std::string("no log line contains it");
         default:
             return std::string("not an expectation");
     }

@@ -50,6 +50,7 @@ constexpr Form kForms[] = {
     {"expect unlocked", ScenarioVerb::ExpectUnlocked},
     {"expect scene NAME", ScenarioVerb::ExpectScene},
     {"expect log TEXT", ScenarioVerb::ExpectLog},
+    {"expect picture NAME PICTURE", ScenarioVerb::ExpectPicture},
 };
 
 std::vector<std::string> wordsOf(std::string_view pattern) {

@@ -18,6 +18,7 @@
 #include "game/core/ui_game_manager.h"
 #include "game/interaction/prop.h"
 #include "game/inventory/item_pack.h"
+#include "game/scenario/log_watch.h"
 #include "game/scenario/play_state.h"
 #include "game/scenario/scenario_expectations.h"
 #include "game/scenario/scene_query.h"
@@ -76,6 +77,10 @@ ScenarioRunner::~ScenarioRunner() {
 }
 
 int ScenarioRunner::run(const std::vector<ScenarioCommand>& commands) {
+    std::vector<std::string> logTexts;
+    for (const ScenarioCommand& command : commands)
+        if (command.verb == ScenarioVerb::ExpectLog) logTexts.push_back(command.words[0]);
+    logWatch_ = std::make_unique<LogWatch>(logTexts);
     int failures = 0;
     for (const ScenarioCommand& command : commands) {
         if (Outcome problem = perform(command)) {
@@ -88,6 +93,10 @@ int ScenarioRunner::run(const std::vector<ScenarioCommand>& commands) {
 }
 
 ScenarioRunner::Outcome ScenarioRunner::perform(const ScenarioCommand& command) {
+    if (command.verb == ScenarioVerb::ExpectLog) {
+        if (logWatch_->seen(command.words[0])) return std::nullopt;
+        return std::string("no log line contains it");
+    }
     if (command.isExpectation()) return unmetExpectation(command, driver_->world());
     const std::vector<std::string>& words = command.words;
     // Once the game has quit, nobody can play it any more.

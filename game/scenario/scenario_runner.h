@@ -19,6 +19,8 @@ class HeadlessDriver;
 
 namespace game {
 
+class LogWatch;
+
 // How a scenario's game runs. Every run has an empty store of its own in a scratch folder.
 struct ScenarioOptions {
     std::filesystem::path dataRoot;  // empty: found as the game finds it
@@ -78,6 +80,7 @@ private:
     bool runUntil(const std::function<bool()>& done);
 
     std::unique_ptr<engine::HeadlessDriver> driver_;
+    std::unique_ptr<LogWatch> logWatch_;  // the `expect log` texts of the commands being run
     std::ostream& report_;
     std::string fileLabel_;
     bool booted_ = false;

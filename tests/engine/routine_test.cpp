@@ -95,7 +95,7 @@ TEST_F(RoutineTest, RoutineEndsWhenItsObjectIsHiddenButDelayedCallGoesOn) {
     object->setActive(false);
     frames(70);
     EXPECT_EQ(timeline->marks, (Marks{{"begin", 0}, {"ping", 30}}));
-    EXPECT_EQ(world.runningRoutineCount(), 0u);
+    EXPECT_EQ(world.scheduler().runningRoutineCount(), 0u);
 }
 
 TEST_F(RoutineTest, DestroyEndsRoutinesAndDelayedCalls) {
@@ -103,7 +103,7 @@ TEST_F(RoutineTest, DestroyEndsRoutinesAndDelayedCalls) {
     timeline->invoke("Ping", 0.5f);
     world.destroy(object);
     frames(70);
-    EXPECT_EQ(world.runningRoutineCount(), 0u);
+    EXPECT_EQ(world.scheduler().runningRoutineCount(), 0u);
     EXPECT_EQ(engine::Log::errorCount(), 0u);
 }
 
@@ -116,6 +116,42 @@ TEST_F(RoutineTest, StopByNameAndCancelInvoke) {
     EXPECT_FALSE(timeline->isInvoking("Ping"));
     frames(70);
     EXPECT_EQ(timeline->marks, (Marks{{"begin", 0}}));
+}
+
+// The typed delayed call of code (`after` in the level scripts): same timing and lifetime as
+// the by-name one, and its label answers isInvoking and cancelInvoke.
+TEST_F(RoutineTest, TypedDelayedCallRunsAtItsTimeUnderItsLabel) {
+    frames(1);
+    timeline->invoke([this] { timeline->mark("typed"); }, "Tick", 0.5f);
+    timeline->invoke([this] { timeline->mark("cancelled"); }, "Tock", 0.5f);
+    EXPECT_TRUE(timeline->isInvoking("Tick"));
+    EXPECT_FALSE(timeline->isInvoking("Ping"));
+    timeline->cancelInvoke("Tock");
+    object->setActive(false);  // like the by-name call, it goes on while hidden
+    frames(40);
+    EXPECT_EQ(timeline->marks, (Marks{{"typed", 31}}));
+    EXPECT_FALSE(timeline->isInvoking("Tick"));
+}
+
+TEST_F(RoutineTest, TypedDelayedCallEndsWithItsObject) {
+    auto ran = std::make_shared<bool>(false);
+    timeline->invoke([ran] { *ran = true; }, "Tick", 0.1f);
+    world.destroy(object);
+    frames(20);
+    EXPECT_FALSE(*ran);
+    EXPECT_EQ(engine::Log::errorCount(), 0u);
+}
+
+// A by-name call from code that names an operation the type does not bind fails where it is
+// made, not seconds later in a delayed step far from the mistake.
+TEST_F(RoutineTest, ByNameCallOfAnUnboundOperationIsADataErrorAtOnce) {
+    timeline->invoke("NoSuchOperation", 5);
+    EXPECT_EQ(engine::Log::errorCount(), 1u);
+    EXPECT_TRUE(
+        engine::Log::contains("invoke on timeline: Timeline has no operation \"NoSuchOperation\""));
+    EXPECT_FALSE(timeline->isInvoking("NoSuchOperation"));
+    timeline->invoke("Wait1", 0.1f);  // a routine is an operation too
+    EXPECT_TRUE(timeline->isInvoking("Wait1"));
 }
 
 TEST_F(RoutineTest, ErrorsAbandonOnlyTheirStep) {

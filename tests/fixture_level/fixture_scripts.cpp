@@ -19,7 +19,7 @@ void NanZhu99::mugun() {
     lock();
     CloseObj("nanzhu");
     OpenObj("nanzhuyun");
-    invoke("yun", 0.5f);
+    after(0.5f, &NanZhu99::yun);
 }
 
 void NanZhu99::yun() {
@@ -44,7 +44,7 @@ void NvZhu99::songhua() {
 void NvZhu99::onClick() {
     if (isLocked()) return;
     OpenObj("aixin");
-    invoke("xiaoshi", 1);
+    after(1, &NvZhu99::xiaoshi);
 }
 
 void NvZhu99::xiaoshi() {
@@ -52,14 +52,13 @@ void NvZhu99::xiaoshi() {
 }
 
 void NanZhu99::bind(engine::Binder<NanZhu99>& b) {
-    b.field("spNO2", &NanZhu99::spNO2).method("yun", &NanZhu99::yun);
+    b.field("spNO2", &NanZhu99::spNO2);
 }
 
 void NvZhu99::bind(engine::Binder<NvZhu99>& b) {
     b.field("spYES", &NvZhu99::spYES)
         .field("spNO", &NvZhu99::spNO)
-        .method("onClick", &NvZhu99::onClick)
-        .method("xiaoshi", &NvZhu99::xiaoshi);
+        .method("onClick", &NvZhu99::onClick);
 }
 
 }  // namespace fixture_level

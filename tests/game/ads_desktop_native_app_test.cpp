@@ -10,6 +10,7 @@
 #include "game/ads/ad_overlay.h"
 #include "game/ads/game_activity.h"
 #include "game/language/localization_manager.h"
+#include "game/scenario/scene_query.h"
 #include "tests/game/ads_fixture.h"
 
 namespace {
@@ -24,7 +25,7 @@ protected:
         if (!part) throw std::runtime_error("no overlay part " + path);
         return *part;
     }
-    bool shown(const std::string& path) { return overlayPart(path).activeInHierarchy(); }
+    bool shown(const std::string& path) { return game::isShown(overlayPart(path)); }
     std::string text(const std::string& path) {
         return overlayPart(path).getComponent<engine::Text>()->text;
     }

@@ -44,7 +44,7 @@ public:
     void grow() {
         ++grows;
         scale("box", 2, 0.5f, Ease::Linear).loops(2).onComplete([this] { scaled = true; });
-        invoke("call", 0.25f);
+        after(0.25f, &ChainScript::call);
         startRoutine(Delety(0.5f, [this] { waited = true; }));
     }
     void call() { called = true; }
@@ -58,7 +58,6 @@ public:
     static void bind(engine::Binder<ChainScript>& b) {
         b.method("onClick", &ChainScript::onClick)
             .method("grow", &ChainScript::grow)
-            .method("call", &ChainScript::call)
             .method("broken", &ChainScript::broken);
     }
 };
@@ -178,7 +177,7 @@ TEST_F(BasePropTest, ItemTestsTakeKeepOrLockAsTheirNamesSay) {
     EXPECT_EQ(slotIds(), (std::vector<int>{104, 102, 0}));
 }
 
-TEST_F(BasePropTest, TweensCompleteIntoTheNextStepAndDelayedCallsRunByName) {
+TEST_F(BasePropTest, TweensCompleteIntoTheNextStepAndDelayedStepsRun) {
     Json tapper =
         picture("tapper", 0, -200,
                 {{{"type", "ChainScript"}},
@@ -225,7 +224,7 @@ TEST_F(BasePropTest, SharedFlagKeepsTheFirstLiveInstanceAndStartsAfreshWithEvery
     playLevel({picture("f1", -200, 0, {{{"type", "FlagScript"}}}),
                picture("f2", 200, 0, {{{"type", "FlagScript"}}})});
     EXPECT_EQ(FlagScript::instance.get(), levelObject("f1").getComponent<FlagScript>());
-    EXPECT_FALSE(shown("f2")) << "a second one destroys its own object";
+    EXPECT_FALSE(shown(inLevel("f2"))) << "a second one destroys its own object";
     FlagScript::instance->isOpen = true;
 
     playLevel({picture("f1", -200, 0, {{{"type", "FlagScript"}}})});

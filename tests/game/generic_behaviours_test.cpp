@@ -77,7 +77,7 @@ TEST_F(GenericBehavioursTest, SimpleClickGivesShowsSwitchesHidesAndDestroysInTha
     EXPECT_FALSE(hitTest("r2")) << "taps off after on";
     EXPECT_FALSE(hitTest("r3"));
     EXPECT_FALSE(vase);
-    EXPECT_TRUE(shown("clicker")) << "obj is destroyed instead of the clicker";
+    EXPECT_TRUE(shown(inLevel("clicker"))) << "obj is destroyed instead of the clicker";
 }
 
 TEST_F(GenericBehavioursTest, SimpleClickDoesNothingLockedOrUnconfiguredAndMayDestroyItself) {
@@ -97,9 +97,9 @@ TEST_F(GenericBehavioursTest, SimpleClickDoesNothingLockedOrUnconfiguredAndMayDe
     EXPECT_TRUE(levelObject("h").activeSelf());
     EXPECT_FALSE(hitTest("r1"));
     EXPECT_TRUE(hitTest("r3"));
-    EXPECT_TRUE(shown("vase"));
+    EXPECT_TRUE(shown(inLevel("vase")));
     tap("self");
-    EXPECT_FALSE(shown("self"));
+    EXPECT_FALSE(shown(inLevel("self")));
 }
 
 TEST_F(GenericBehavioursTest, SimpleDragTakesOnlyItsItemAndHandlesEveryListEntry) {
@@ -150,14 +150,14 @@ TEST_F(GenericBehavioursTest, StateChangeSwitchesOnceAndOnlyWhileUnlocked) {
                           {{{"target", levelPath("switch")}, {"method", "Change"}}}}}})});
     controller().isGameStart = false;
     tap("switch");
-    EXPECT_TRUE(shown("one"));
+    EXPECT_TRUE(shown(inLevel("one")));
     controller().isGameStart = true;
     tap("switch");
-    EXPECT_FALSE(shown("one"));
-    EXPECT_TRUE(shown("two"));
+    EXPECT_FALSE(shown(inLevel("one")));
+    EXPECT_TRUE(shown(inLevel("two")));
     tap("switch");
-    EXPECT_FALSE(shown("one"));
-    EXPECT_TRUE(shown("two"));
+    EXPECT_FALSE(shown(inLevel("one")));
+    EXPECT_TRUE(shown(inLevel("two")));
 }
 
 TEST_F(GenericBehavioursTest, DragEventSwallowsAnyItemAndEnteringItStealsTheRegistration) {
@@ -190,9 +190,9 @@ TEST_F(GenericBehavioursTest, ClickPropKeepsTapsFromTheObjectItLiesIn) {
     clicker["children"] = Json::array({guard});
     playLevel({clicker});
     tap("guard");
-    EXPECT_TRUE(shown("clicker"));
+    EXPECT_TRUE(shown(inLevel("clicker")));
     driver->tap(centre("clicker") + engine::Vec2{150, 150});
-    EXPECT_FALSE(shown("clicker"));
+    EXPECT_FALSE(shown(inLevel("clicker")));
 }
 
 TEST_F(GenericBehavioursTest, SimpleAnimationMovesOverOneSecondByDefaultAndFadesThenHides) {

@@ -99,19 +99,11 @@ protected:
     }
     static int mergeSlotId() { return mergeSlot().isEmpty() ? 0 : mergeSlot().GetItem()->id(); }
 
-    // Any object of the play scene by its path under the canvas, shown or hidden.
-    engine::GameObject& object(const std::string& path) {
-        engine::GameObject* found = nullptr;
-        world().forEachRoot([&](engine::GameObject& root) {
-            if (!found && root.name() == "Canvas") found = root.find(path);
-        });
-        if (!found) throw std::runtime_error("no object Canvas/" + path);
-        return *found;
+    engine::GameObject& levelObject(const std::string& name) { return object(inLevel(name)); }
+    // The path under the canvas of the level's object `name`, for object() and shown().
+    static std::string inLevel(const std::string& name) {
+        return "Levels/Level" + std::to_string(kLevel) + "/" + name;
     }
-    engine::GameObject& levelObject(const std::string& name) {
-        return object("Levels/Level" + std::to_string(kLevel) + "/" + name);
-    }
-    bool shown(const std::string& name) { return world().find(name) != nullptr; }
 
     static int effects(const std::string& sound) {
         const std::string line = "play " + sound + ".ogg on effect";

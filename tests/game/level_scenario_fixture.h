@@ -18,12 +18,13 @@
 #include "game/scenario/scenario_runner.h"
 
 // The game as it ships, played through the scenario runner, for what a scenario cannot see:
-// pictures, colours, sounds. Plays scenario text or the files of tests/scenarios/, then
-// looks at the level being played.
+// colours, sounds, pictures in the middle of a sequence. Plays scenario text or the files of
+// tests/scenarios/, then looks at the level being played.
 class LevelScenarioTest : public testing::Test {
 protected:
     void SetUp() override {
         engine::Log::setEchoToStderr(false);
+        engine::Audio::clearEvents();
         game::ScenarioOptions options;
         options.dataRoot = std::filesystem::path(LOVEDROPS_SOURCE_DIR) / "data";
         runner = std::make_unique<game::ScenarioRunner>(options, report, "test");

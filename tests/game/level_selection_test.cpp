@@ -43,7 +43,7 @@ protected:
         return std::to_string(chapterNumber) + "-" + std::to_string(n);
     }
 
-    float stripX() { return at("ChoicePanel/ContentTrans").localPosition().x; }
+    float stripX() { return object("ChoicePanel/ContentTrans").localPosition().x; }
     std::string pageLabel() { return label("ChoicePanel/PageLabel"); }
 };
 

@@ -97,15 +97,6 @@ protected:
 
     // ---- what the player sees --------------------------------------------------------------
 
-    engine::GameObject& object(const std::string& path) {
-        engine::GameObject* found = nullptr;
-        world().forEachRoot([&](engine::GameObject& root) {
-            if (!found && root.name() == "Canvas") found = root.find(path);
-        });
-        if (!found) throw std::runtime_error("no object Canvas/" + path);
-        return *found;
-    }
-    bool shown(const std::string& path) { return object(path).activeInHierarchy(); }
     std::string text(const std::string& path) {
         return object(path).getComponent<engine::Text>()->text;
     }

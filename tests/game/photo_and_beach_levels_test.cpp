@@ -1,7 +1,7 @@
 // The bedroom photo (scene group 3, chapter 22) and the beach in the sun (scene group 4,
 // chapter 16) as they ship, played by their scenario files through the scenario runner. The
-// scenarios check what is shown and when; these tests check what a scenario cannot see: the
-// colours of the camera flash, the shutter sound, and the result picture of every ending.
+// scenarios check what is shown and when, and the result picture of every ending; these tests
+// check what a scenario cannot see: the colours of the camera flash and the shutter sound.
 
 #include <string>
 
@@ -90,37 +90,5 @@ TEST_F(PhotoAndBeachLevels, ShutterIsSilentWhileEffectsAreOff) {
         "drop 173 on nanzhu\nwait 1.6");
     EXPECT_EQ(audioEvents("play ZiPai.ogg on NanZhu03 vol 0"), 1);
 }
-
-// Each ending's scenario, and the picture its result object shows at the end.
-struct EndingPicture {
-    const char* scenario;
-    const char* resultObject;  // "success" or "failed2"
-    const char* picture;
-};
-
-class PhotoAndBeachEndingPictures : public PhotoAndBeachLevels,
-                                    public testing::WithParamInterface<EndingPicture> {};
-
-TEST_P(PhotoAndBeachEndingPictures, ResultObjectShowsTheEndingsPicture) {
-    playFile(GetParam().scenario);
-    EXPECT_EQ(pictureOf(GetParam().resultObject), GetParam().picture);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    PhotoAndBeach, PhotoAndBeachEndingPictures,
-    testing::Values(
-        EndingPicture{"ch22_pai_zhao.scenario", "success", "g03_yes.png"},
-        EndingPicture{"ch22_tian_gou.scenario", "failed2", "g03_no3.png"},
-        EndingPicture{"ch22_fail_window_only.scenario", "failed2", "g03_no.png"},
-        EndingPicture{"ch22_fail_nothing_prepared.scenario", "failed2", "g03_no2.png"},
-        EndingPicture{"ch22_fail_flower_only.scenario", "failed2", "g03_no4.png"},
-        EndingPicture{"ch22_fail_window_opened_after_the_camera.scenario", "failed2",
-                      "g03_no5.png"},
-        EndingPicture{"ch16_shuang_ma_wei_shai_hei_win.scenario", "success", "g04_yes.png"},
-        EndingPicture{"ch16_shuang_ma_wei_shai_hei_fail.scenario", "failed2", "g04_no.png"},
-        EndingPicture{"ch16_fail_swimsuit_in_the_sun.scenario", "failed2", "g04_no3.png"},
-        EndingPicture{"ch16_fail_stick_on_her.scenario", "failed2", "g04_no5.png"},
-        EndingPicture{"ch16_fail_swimsuit_on_him.scenario", "failed2", "g04_no4.png"},
-        EndingPicture{"ch16_fail_stick_on_him.scenario", "failed2", "g04_no2.png"}));
 
 }  // namespace

@@ -25,15 +25,8 @@ protected:
     }
 
     static game::UIGameManager& controller() { return *game::UIGameManager::Instance; }
-    engine::GameObject& object(const std::string& path) {
-        engine::GameObject* found = nullptr;
-        world().forEachRoot([&](engine::GameObject& root) {
-            if (!found && root.name() == "Canvas") found = root.find(path);
-        });
-        if (!found) throw std::runtime_error("no object Canvas/" + path);
-        return *found;
-    }
-    bool shown(const std::string& path) { return object(path).activeSelf(); }
+    // The panel's "new" mark is switched on; the panel itself shows two seconds later.
+    bool marked(const std::string& path) { return object(path).activeSelf(); }
     std::string levelLabel() {
         return object("Title/LevelText").getComponent<engine::Text>()->text;
     }
@@ -141,16 +134,16 @@ TEST_F(PlayControllerTest, FirstCompletionRecordsTheLevelAndUnlocksAChapterOnce)
     EXPECT_EQ(store().getInt("ZQComplete5", -1), 0);
     EXPECT_EQ(store().getInt("ZQcurrentMaxLevel"), 6);
     EXPECT_EQ(store().getInt("雨中浪漫"), 1);
-    EXPECT_TRUE(shown("Success/IsNew"));
-    EXPECT_TRUE(shown("Failed/IsNew"));
+    EXPECT_TRUE(marked("Success/IsNew"));
+    EXPECT_TRUE(marked("Failed/IsNew"));
 
     store().setInt("ZQComplete5", 1);  // level selection has stamped it
     play(5);
     controller().GameCompelete("雨中浪漫");
     EXPECT_EQ(store().getInt("ZQComplete5"), 1);
     EXPECT_EQ(store().getInt("ZQcurrentMaxLevel"), 6);
-    EXPECT_FALSE(shown("Success/IsNew")) << "an ending reached again is not new";
-    EXPECT_FALSE(shown("Failed/IsNew"));
+    EXPECT_FALSE(marked("Success/IsNew")) << "an ending reached again is not new";
+    EXPECT_FALSE(marked("Failed/IsNew"));
 }
 
 TEST_F(PlayControllerTest, EndingWithoutANameStillRecordsTheFirstCompletion) {
@@ -160,9 +153,9 @@ TEST_F(PlayControllerTest, EndingWithoutANameStillRecordsTheFirstCompletion) {
     EXPECT_EQ(store().getInt("ZQComplete25", -1), 0);
     EXPECT_EQ(store().getInt("ZQcurrentMaxLevel"), 6) << "the tutorial level unlocks one too";
     EXPECT_FALSE(store().hasKey(""));
-    EXPECT_FALSE(shown("Success/IsNew"));
+    EXPECT_FALSE(marked("Success/IsNew"));
     controller().GameOver("");
-    EXPECT_FALSE(shown("Failed/IsNew"));
+    EXPECT_FALSE(marked("Failed/IsNew"));
 }
 
 TEST_F(PlayControllerTest, AnEndingClosesTheGateSoNoSecondEndingFollowsBeforeThePanel) {

@@ -31,15 +31,6 @@ protected:
         engine::NativeBridge::unregisterAll();
     }
 
-    engine::GameObject& object(const std::string& path) {
-        engine::GameObject* found = nullptr;
-        world().forEachRoot([&](engine::GameObject& root) {
-            if (!found && root.name() == "Canvas") found = root.find(path);
-        });
-        if (!found) throw std::runtime_error("no object Canvas/" + path);
-        return *found;
-    }
-
     // Shows the panel afresh, as the play controller does at the end of a level.
     void showAgain(const std::string& panel) {
         object(panel).setActive(false);

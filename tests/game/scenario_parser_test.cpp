@@ -46,6 +46,9 @@ TEST(ScenarioParser, ReadsEveryCommandForm) {
         {"expect unlocked", ScenarioVerb::ExpectUnlocked, {}},
         {"expect scene StartGame", ScenarioVerb::ExpectScene, {"StartGame"}},
         {"expect log \"ad ShowRect\"", ScenarioVerb::ExpectLog, {"ad ShowRect"}},
+        {"expect picture success g05_yes.png",
+         ScenarioVerb::ExpectPicture,
+         {"success", "g05_yes.png"}},
     };
     for (const FormCase& c : cases) {
         const game::ParsedScenario parsed = game::parseScenario(c.line);
@@ -112,7 +115,7 @@ TEST(ScenarioParser, BadLinesAreReportedWithTheirLineNumbers) {
          "expect panel none"},
         {"expect shiny x", 1,
          "unknown expectation \"expect shiny\" (known: shown, hidden, panel, "
-         "ending, no ending, key, nokey, item, noitem, locked, unlocked, scene, log)"},
+         "ending, no ending, key, nokey, item, noitem, locked, unlocked, scene, log, picture)"},
         {"expect", 1, "expected expect shown NAME"},
         {"tap \"\"", 1, "tap: NAME must not be empty"},
         {"expect log \"unclosed", 1, "a quoted text is not closed"},

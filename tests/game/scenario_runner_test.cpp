@@ -124,6 +124,22 @@ TEST_F(ScenarioRunnerTest, TapsGoThroughHitTestingAndEveryFailureNamesItsLine) {
     EXPECT_EQ(taps["Free"], 2) << "press skips the covered button for the reachable one";
 }
 
+TEST_F(ScenarioRunnerTest, ExpectPictureNamesWhatTheObjectShows) {
+    const auto [report, failures] = play(
+        "boot\n"
+        "expect picture Free g05_yes.png\n"
+        "expect picture Asleep g05_yes.png\n"
+        "expect picture Canvas g05_yes.png\n");
+    EXPECT_EQ(report,
+              "test.scenario:2: expect picture Free g05_yes.png: \"Free\" shows no picture "
+              "(Canvas/Free)\n"
+              "test.scenario:3: expect picture Asleep g05_yes.png: \"Asleep\" is hidden "
+              "(Canvas/Asleep)\n"
+              "test.scenario:4: expect picture Canvas g05_yes.png: \"Canvas\" has no image "
+              "(Canvas)\n");
+    EXPECT_EQ(failures, 3);
+}
+
 TEST_F(ScenarioRunnerTest, EachRunHasAnEmptyStoreOfItsOwnAndNoAdServer) {
     EXPECT_EQ(play("store Coins 7\nexpect key Coins 7\n").second, 0);
     EXPECT_EQ(play("expect nokey Coins\n").second, 0);

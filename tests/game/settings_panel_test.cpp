@@ -24,7 +24,7 @@ TEST_F(SettingsPanelTest, PopsInOverAClearBackdropThatDarkensOnArrival) {
     bootToStartScene();
     openLevelSelection();
     tap("ChoicePanel/ConfigBtn");
-    engine::GameObject& panel = at("TipPanel");
+    engine::GameObject& panel = object("TipPanel");
     const engine::Image& backdrop = *panel.getComponent<engine::Image>();
     EXPECT_TRUE(panel.activeSelf());
     EXPECT_LT(panel.localScale().x, 0.2f);
@@ -72,7 +72,7 @@ TEST_F(SettingsPanelTest, BackUnderTheNameTipPanelReturnsToTheStartPanelInPlace)
 
 TEST_F(SettingsPanelTest, BackUnderAnyOtherNameReloadsTheStartScene) {
     openSettingsFromLevelSelection();
-    at("TipPanel").setName("ConfigPanel");
+    object("TipPanel").setName("ConfigPanel");
     const game::StartGame* controller = world().findObjectOfType<game::StartGame>();
     store().setString("OpenPanel", "ChoicePanel");
     tap("ConfigPanel/Panel/HomeBtn");
@@ -113,7 +113,7 @@ TEST_F(SettingsPanelTest, HowToPlayPopsInAndCloses) {
     tap(std::string(kPanel) + "HowToPlayBtn");
     driver->advance(0.6);
     EXPECT_TRUE(shown("PlayWayPanel"));
-    EXPECT_EQ(at("PlayWayPanel").localScale().x, 1);
+    EXPECT_EQ(object("PlayWayPanel").localScale().x, 1);
     tap("PlayWayPanel/Panel/CloseBtn");
     EXPECT_FALSE(shown("PlayWayPanel"));
     EXPECT_TRUE(shown("TipPanel"));

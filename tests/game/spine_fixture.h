@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@
 #include "engine/system/system_services.h"
 #include "game/core/settings.h"
 #include "game/game_components.h"
+#include "game/scenario/scene_query.h"
 #include "tests/support/local_http_server.h"
 
 // The game spine run headless: a fresh store of its own, the repo's data folder, and scenes
@@ -57,6 +59,28 @@ protected:
 
     engine::World& world() { return driver->world(); }
     static engine::Store& store() { return engine::Store::instance(); }
+
+    // Any object of the scene shown by its path under the canvas ("Levels/Level3/nanzhu"),
+    // shown or hidden; the test fails (by the exception) when there is none.
+    engine::GameObject& object(const std::string& path) {
+        engine::GameObject* found = nullptr;
+        world().forEachRoot([&](engine::GameObject& root) {
+            if (!found && root.name() == "Canvas") found = root.find(path);
+        });
+        if (!found) throw std::runtime_error("no object Canvas/" + path);
+        return *found;
+    }
+    // Whether the object at `path` under the canvas is there and shown as a player sees it,
+    // as scenarios mean it: active in the hierarchy, and no group on it or above it at
+    // opacity 0.
+    bool shown(const std::string& path) {
+        engine::GameObject* canvas = nullptr;
+        world().forEachRoot([&](engine::GameObject& root) {
+            if (!canvas && root.name() == "Canvas") canvas = &root;
+        });
+        engine::GameObject* found = canvas ? canvas->find(path) : nullptr;
+        return found && game::isShown(*found);
+    }
 
     // Loads a scene and runs the frame that builds it.
     void load(const std::string& name) {

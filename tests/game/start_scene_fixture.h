@@ -46,19 +46,8 @@ protected:
         driver->frames(3);
     }
 
-    // The object at `path` under the canvas of the scene shown ("ChoicePanel/NextBtn"), shown
-    // or hidden; the test fails (by the exception) when there is none.
-    engine::GameObject& at(const std::string& path) {
-        engine::GameObject* canvas = world().find("Canvas");
-        engine::GameObject* found = canvas ? canvas->find(path) : nullptr;
-        if (!found) throw std::runtime_error("no object Canvas/" + path);
-        return *found;
-    }
-
-    bool shown(const std::string& path) { return at(path).activeInHierarchy(); }
-
     // A finger tap at the centre of the object as drawn.
-    void tap(const std::string& path) { tap(at(path)); }
+    void tap(const std::string& path) { tap(object(path)); }
     void tap(engine::GameObject& object) {
         driver->tap(engine::rectangleCentreOnScreen(object));
         driver->frames(1);
@@ -68,8 +57,8 @@ protected:
     engine::GameObject& chapter(int number) {
         const int page = (number - 1) / 6 + 1;
         const int place = (number - 1) % 6 + 1;
-        return at("ChoicePanel/ContentTrans/Content" + std::to_string(page) + "/level" +
-                  std::to_string(place));
+        return object("ChoicePanel/ContentTrans/Content" + std::to_string(page) + "/level" +
+                      std::to_string(place));
     }
     bool chapterLocked(int number) {
         return !chapter(number).getComponent<engine::Button>()->interactable &&
@@ -80,7 +69,7 @@ protected:
     }
 
     std::string label(const std::string& path) {
-        return at(path).getComponent<engine::Text>()->text;
+        return object(path).getComponent<engine::Text>()->text;
     }
 
     // Taps the start button and lets level selection set itself up.

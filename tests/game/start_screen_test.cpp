@@ -90,8 +90,8 @@ TEST_F(StartScreenTest, LegalButtonsOpenTheTwoPagesFromTheSettings) {
 
 TEST_F(StartScreenTest, BackgroundBreathesAndTheCoupleSlidesIn) {
     bootToStartScene();
-    engine::GameObject& heart = at("StartPanel/MainBg/Heart1");
-    engine::GameObject& couple = at("StartPanel/Couple");
+    engine::GameObject& heart = object("StartPanel/MainBg/Heart1");
+    engine::GameObject& couple = object("StartPanel/Couple");
     EXPECT_GT(couple.localPosition().x, 800);
     driver->advance(1.3);
     EXPECT_NEAR(heart.localScale().x, 0.8f, 0.02f);
@@ -114,7 +114,7 @@ TEST_F(StartScreenTest, LanguageButtonsRestartAtTheStartPanelInTheNewLanguage) {
                                      {"LanguageCN", "CN", "开始游戏", "一、雨中的浪漫"},
                                      {"LanguageEN", "EN", "Start", "1. Romance in the Rain"}};
     bootToStartScene();
-    at("StartPanel").getComponent<game::StartPanel>()->OpenLevel();
+    object("StartPanel").getComponent<game::StartPanel>()->OpenLevel();
     openLevelSelection();
     EXPECT_FALSE(chapterLocked(24));
     for (const Case& c : cases) {

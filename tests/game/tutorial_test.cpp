@@ -70,10 +70,10 @@ TEST_F(TutorialTest, ReEnablingTheIntroductionRestartsItCleanly) {
     driver->advance(4.5);
     ASSERT_TRUE(shown(intro("Hand")));
     engine::GameObject& panel = object(kIntro);
-    const size_t routinesBefore = world().runningRoutineCount();
+    const size_t routinesBefore = world().scheduler().runningRoutineCount();
     panel.setActive(false);
     panel.setActive(true);
-    EXPECT_EQ(world().runningRoutineCount(), routinesBefore) << "one timeline, not two";
+    EXPECT_EQ(world().scheduler().runningRoutineCount(), routinesBefore) << "one timeline, not two";
     EXPECT_FALSE(shown(intro("Hand")));
     EXPECT_FALSE(shown(intro("Caption")));
     EXPECT_FALSE(shown(std::string(kIntro) + "/bg"));  // the card waits half a second again

@@ -21,10 +21,7 @@ void JiuWeiClick::B() {
 }
 
 void JiuWeiClick::bind(engine::Binder<JiuWeiClick>& b) {
-    b.field("spNO", &JiuWeiClick::spNO)
-        .method("onClick", &JiuWeiClick::onClick)
-        .method("A", &JiuWeiClick::A)
-        .method("B", &JiuWeiClick::B);
+    b.field("spNO", &JiuWeiClick::spNO).method("onClick", &JiuWeiClick::onClick);
 }
 
 }  // namespace game

@@ -26,8 +26,4 @@ void NverCos::onTweenerComple() {
     unlock();
 }
 
-void NverCos::bind(engine::Binder<NverCos>& b) {
-    b.method("StarTweener", &NverCos::StarTweener);
-}
-
 }  // namespace game

@@ -17,8 +17,6 @@ public:
     void Likai();
     void StarTweener();
     void onTweenerComple();
-
-    static void bind(engine::Binder<NverCos>& b);
 };
 
 }  // namespace game

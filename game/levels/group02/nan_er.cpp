@@ -66,10 +66,7 @@ void NanEr::haixiu() {
 }
 
 void NanEr::bind(engine::Binder<NanEr>& b) {
-    b.field("spYES", &NanEr::spYES)
-        .field("spNO", &NanEr::spNO)
-        .field("spNO2", &NanEr::spNO2)
-        .method("likai", &NanEr::likai);
+    b.field("spYES", &NanEr::spYES).field("spNO", &NanEr::spNO).field("spNO2", &NanEr::spNO2);
 }
 
 }  // namespace game

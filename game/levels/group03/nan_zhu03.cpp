@@ -86,12 +86,7 @@ void NanZhu03::bind(engine::Binder<NanZhu03>& b) {
         .field("spNO2", &NanZhu03::spNO2)
         .field("spNO3", &NanZhu03::spNO3)
         .field("spNO4", &NanZhu03::spNO4)
-        .field("audioSource", &NanZhu03::shutter)
-        .method("Openshan", &NanZhu03::Openshan)
-        .method("Overshan", &NanZhu03::Overshan)
-        .method("Openshan2", &NanZhu03::Openshan2)
-        .method("huifu", &NanZhu03::huifu)
-        .method("huifu2", &NanZhu03::huifu2);
+        .field("audioSource", &NanZhu03::shutter);
 }
 
 }  // namespace game

@@ -64,13 +64,7 @@ void TaiYang::bind(engine::Binder<TaiYang>& b) {
     b.field("spYES", &TaiYang::spYES)
         .field("spNO", &TaiYang::spNO)
         .field("spNO2", &TaiYang::spNO2)
-        .method("onClick", &TaiYang::onClick)
-        .method("rong", &TaiYang::rong)
-        .method("A", &TaiYang::A)
-        .method("B", &TaiYang::B)
-        .method("YES", &TaiYang::YES)
-        .method("NO", &TaiYang::NO)
-        .method("zuo", &TaiYang::zuo);
+        .method("onClick", &TaiYang::onClick);
 }
 
 }  // namespace game

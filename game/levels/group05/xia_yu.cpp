@@ -40,10 +40,7 @@ void XiaYu::an() {
 void XiaYu::bind(engine::Binder<XiaYu>& b) {
     b.field("audioSource", &XiaYu::rainClip_)
         .field("audioSource2", &XiaYu::whooshClip_)
-        .method("xiayu", &XiaYu::xiayu)
-        .method("yun", &XiaYu::yun)
-        .method("onTweenerComple", &XiaYu::onTweenerComple)
-        .method("an", &XiaYu::an);
+        .method("xiayu", &XiaYu::xiayu);
 }
 
 }  // namespace game

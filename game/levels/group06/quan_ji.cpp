@@ -20,7 +20,7 @@ void QuanJi::yun() {
 }
 
 void QuanJi::bind(engine::Binder<QuanJi>& b) {
-    b.method("onClick", &QuanJi::onClick).method("yun", &QuanJi::yun);
+    b.method("onClick", &QuanJi::onClick);
 }
 
 }  // namespace game

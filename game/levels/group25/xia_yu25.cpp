@@ -51,8 +51,6 @@ void XiaYu25::bind(engine::Binder<XiaYu25>& b) {
     b.field("audioSource", &XiaYu25::rainClip)
         .field("audioSource2", &XiaYu25::tapClip)
         .method("xiayu", &XiaYu25::xiayu)
-        .method("yun", &XiaYu25::yun)
-        .method("an", &XiaYu25::an)
         .method("bai", &XiaYu25::bai);
 }
 
