@@ -172,16 +172,31 @@ void UIGameManager::ChangeIsNew(const std::string& name) {
     setShown(failedIsNew, "failedIsNew", true);
 }
 
-// An ended level takes no more drops or taps: during the two seconds before the result panel
-// a second ending could otherwise be reached, and both panels would show.
-void UIGameManager::GameOver(const std::string& achievemtnName1) {
+// A play has one ending. The gate closes so nothing more is picked or dropped, but a tap handler
+// that does not test the gate, or a delayed call scheduled before the ending, can still reach
+// another one: it is logged and records nothing, so only the first ending's panel shows.
+bool UIGameManager::acceptEnding(const char* kind, const std::string& achievemtnName1) {
     isGameStart = false;
+    if (!endingReached_) {
+        endingReached_ = true;
+        return true;
+    }
+    const std::string ending =
+        achievemtnName1.empty() ? "without a name" : "\"" + achievemtnName1 + "\"";
+    engine::Log::warning(std::string("UIGameManager: the play has ended already; ignored the "
+                                     "later ") +
+                         kind + " " + ending);
+    return false;
+}
+
+void UIGameManager::GameOver(const std::string& achievemtnName1) {
+    if (!acceptEnding("failure", achievemtnName1)) return;
     if (!achievemtnName1.empty()) ChangeIsNew(achievemtnName1);
     startRoutine(Delety(FailedPanel));
 }
 
 void UIGameManager::GameCompelete(const std::string& achievemtnName1) {
-    isGameStart = false;
+    if (!acceptEnding("success", achievemtnName1)) return;
     if (!achievemtnName1.empty()) ChangeIsNew(achievemtnName1);
     engine::Store& store = engine::Store::instance();
     const std::string completed = Constant::Complete + std::to_string(currentLevel);

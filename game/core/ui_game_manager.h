@@ -128,9 +128,14 @@ private:
     // The end-of-level routine: after two seconds the result music, the rectangle ad and
     // `panel`.
     engine::Routine Delety(engine::Ref<engine::GameObject> panel);
+    // Closes the gate; true for the play's first ending, false (with a warning naming the
+    // `kind` "failure" or "success" and the ending) for later ones.
+    bool acceptEnding(const char* kind, const std::string& achievemtnName1);
     void showLevelLabel();
     // The level scene root of `level`, or none outside 1..25.
     engine::GameObject* levelRoot(int level) const;
+
+    bool endingReached_ = false;  // the play has had its ending
 };
 
 }  // namespace game
