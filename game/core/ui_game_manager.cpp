@@ -202,6 +202,7 @@ void UIGameManager::GameCompelete(const std::string& achievemtnName1) {
     const std::string completed = Constant::Complete + std::to_string(currentLevel);
     if (!store.hasKey(completed)) {
         if (GameManager::Instance) GameManager::Instance->Next();
+        storyCompletedNow_ = currentLevel == Constant::MaxLevel;
         // 0: level selection has not stamped the level yet.
         store.setInt(completed, 0);
     }

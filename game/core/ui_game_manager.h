@@ -70,6 +70,9 @@ public:
     void GameCompelete(const std::string& achievemtnName1);
     // Records a reached ending and shows the new-ending badges the first time.
     void ChangeIsNew(const std::string& name);
+    // Whether the closing sequence is welcome on the way home: this play completed the last
+    // chapter for the first time. Any other time home leads straight to level selection.
+    bool closingSequenceWelcome() const { return storyCompletedNow_; }
 
     // Named objects of the current level scene.
     engine::GameObject* GetObj(const std::string& name) const;
@@ -135,7 +138,8 @@ private:
     // The level scene root of `level`, or none outside 1..25.
     engine::GameObject* levelRoot(int level) const;
 
-    bool endingReached_ = false;  // the play has had its ending
+    bool endingReached_ = false;      // the play has had its ending
+    bool storyCompletedNow_ = false;  // the play completed the last chapter for the first time
 };
 
 }  // namespace game
