@@ -6,8 +6,9 @@ set -e
 packages="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
 libsdl2-mixer-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev"
 if [ "$1" = test ]; then
-    # Mesa's EGL: the window tests run on SDL's offscreen video driver, which loads it.
-    packages="$packages libgtest-dev libbenchmark-dev libegl-mesa0 libgl1-mesa-dri"
+    # Mesa's EGL: the window tests run on SDL's offscreen video driver, which loads it; Xvfb:
+    # one window test runs on an X server without a window manager.
+    packages="$packages libgtest-dev libbenchmark-dev libegl-mesa0 libgl1-mesa-dri xvfb"
 fi
 
 missing=""
