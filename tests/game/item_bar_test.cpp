@@ -179,6 +179,12 @@ TEST_F(ItemBarFlowTest, HeldIconRisesOnPressThenRidesTwoTenthsAboveTheFinger) {
 
     driver->release({300, 400});
     EXPECT_EQ(controller().currentItemGrid.get(), nullptr);
+    // Nothing took it: it flies home from where it was let go, visibly.
+    EXPECT_GT(iconLocal(0).y, 500) << "still where the finger let it go";
+    driver->advance(game::ItemGrid::kFlyHomeSeconds / 2);
+    EXPECT_GT(iconLocal(0).y, 0) << "on its way";
+    EXPECT_LT(iconLocal(0).y, 500) << "on its way";
+    driver->advance(game::ItemGrid::kFlyHomeSeconds / 2 + 0.02);
     EXPECT_EQ(iconLocal(0), engine::Vec3(0, 0, 0));
     EXPECT_EQ(slot(0).GetIcon().gameObject().localScale(), engine::Vec3::one());
     EXPECT_EQ(slot(0).gameObject().parent(), &object("ItemPack"));
@@ -216,6 +222,7 @@ TEST_F(ItemBarFlowTest, LockingDuringADragLetsTheIconGoHomeWhenReleased) {
     controller().isGameStart = true;
     driver->move({900, 300});
     EXPECT_EQ(controller().currentItemGrid.get(), nullptr);
+    driver->advance(game::ItemGrid::kFlyHomeSeconds + 0.02);
     EXPECT_EQ(iconLocal(0), engine::Vec3(0, 0, 0)) << "it does not wander after the finger";
 }
 
@@ -262,6 +269,7 @@ TEST_F(ItemBarFlowTest, ReleaseRunsOnlyTheReactionOfTheObjectTheFingerEnteredLas
         EXPECT_EQ(controller().enterId,
                   c.doorStaysRegistered ? levelObject("door").instanceId() : 0)
             << c.label;
+        driver->advance(game::ItemGrid::kFlyHomeSeconds + 0.02);
         EXPECT_EQ(iconLocal(0), engine::Vec3(0, 0, 0)) << c.label;
     }
 }
