@@ -3,6 +3,7 @@
 #include "engine/analytics/analytics.h"
 #include "engine/core/errors.h"
 #include "engine/core/world.h"
+#include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/store/store.h"
@@ -149,6 +150,7 @@ void UIGameManager::HideItemPack() {
 // ---- the held item ------------------------------------------------------------------------
 
 void UIGameManager::update() {
+    dropTargetId_ = 0;
     if (!isGameStart || !currentItemGrid) return;
     engine::GameObject* icon = currentItemGrid->gameObject().find("icon");
     if (!icon)
@@ -156,6 +158,10 @@ void UIGameManager::update() {
                                 currentItemGrid->gameObject().path() + " has no \"icon\"");
     engine::Vec3 finger = engine::Camera::screenToWorldMain(engine::Input::pointerPosition());
     icon->setWorldPosition({finger.x, finger.y + kHeldIconLift, 0});
+    // As ItemGrid's drop decides: the object right under the finger that registered last.
+    const engine::GameObject* under =
+        engine::pointerTargetAt(*world(), engine::Input::pointerPosition());
+    if (under && enterAction && under->instanceId() == enterId) dropTargetId_ = enterId;
 }
 
 // ---- the end of a level -------------------------------------------------------------------

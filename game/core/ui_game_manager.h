@@ -57,6 +57,10 @@ public:
     // starts the play scene over, on chapter 1.
     engine::Ref<engine::GameObject> firstPanel;
 
+    // The object a release of the dragged item at the finger would hand it to, this frame
+    // (0: none); it shows that with a tint.
+    engine::InstanceId dropTarget() const { return dropTargetId_; }
+
     // Shows the current level's scene (only it) and places its background.
     void LoadLevel();
     // Shows the item-obtained popup with `itemSprite`, and the item bar if it is hidden; a
@@ -138,6 +142,7 @@ private:
     // The level scene root of `level`, or none outside 1..25.
     engine::GameObject* levelRoot(int level) const;
 
+    engine::InstanceId dropTargetId_ = 0;
     bool endingReached_ = false;      // the play has had its ending
     bool storyCompletedNow_ = false;  // the play completed the last chapter for the first time
 };

@@ -284,4 +284,24 @@ TEST_F(ItemBarFlowTest, RefusedItemCanBeDroppedOnTheSameObjectAgain) {
     EXPECT_EQ(slotIds()[0], 101);
 }
 
+// While the held item is over the object that would take it, that object is drawn with the
+// drop-target tint; over anything else, and once let go, nothing is.
+TEST_F(ItemBarFlowTest, TheObjectThatWouldTakeTheDropShowsItWhileTheItemIsOverIt) {
+    playLevel({prop("san", 102, "PICK", -300, 300), scripted("door", "DoorScript", -250, 0),
+               picture("rock", 250, -300)});
+    pick("san");
+    const auto& door = *levelObject("door").getComponent<DoorScript>();
+    driver->press(centre("Slot0"));
+    const engine::Vec2 atDoor = centre("door");
+    driver->move({atDoor.x, atDoor.y + 1});
+    driver->move(atDoor);
+    EXPECT_EQ(door.tint(), game::BaseProp::kDropTargetTint);
+    driver->move(centre("rock"));
+    EXPECT_EQ(door.tint(), engine::Color{}) << "still registered, but the finger left it";
+    driver->move(atDoor);
+    EXPECT_EQ(door.tint(), game::BaseProp::kDropTargetTint);
+    driver->release(atDoor);
+    EXPECT_EQ(door.tint(), engine::Color{});
+}
+
 }  // namespace
