@@ -132,9 +132,9 @@ protected:
         return found.str();
     }
 
-    // In a level, figures and hotspots also keep above the item bar (whose top edge is at
-    // canvas y 1410) with a margin, down to canvas y 1460 (local y -500), and clear of the
-    // back and hint buttons in the top corners (canvas x < 210 or > 870, y < 220).
+    // In a level, figures and hotspots also keep above the item bar (its top edge is at canvas
+    // y 1490, local y -530) with a margin, down to canvas y 1460 (local y -500), and clear of
+    // the back and hint buttons in the top corners (canvas x < 210 or > 870, y < 220).
     static std::string inTheWayInLevel(const GameObject& level) {
         std::ostringstream found;
         const Rule rule = [](const Band& band) -> std::string {
@@ -170,7 +170,7 @@ TEST_F(BannerLayoutTest, NoScreenOfTheStartSceneTakesTouchesUnderTheBanner) {
     EXPECT_EQ(sceneUnderBanner(banner), "");
 }
 
-TEST_F(BannerLayoutTest, NoLevelNorThePlayScreenTakesTouchesUnderTheBanner) {
+TEST_F(BannerLayoutTest, NoLevelTouchLiesUnderTheBannerTheItemBarOrACornerButton) {
     for (int level = 1; level <= game::Constant::TutorialLevel; ++level) {
         play("play " + std::to_string(level));
         const Band banner = showBanner();
