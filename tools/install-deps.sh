@@ -6,10 +6,11 @@ set -e
 packages="build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev \
 libsdl2-mixer-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev"
 if [ "$1" = test ]; then
-    # Mesa's EGL: the window tests run on SDL's offscreen video driver, which loads it.
+    # Mesa's EGL: the window tests run on SDL's offscreen video driver, which loads it; Xvfb:
+    # one window test runs on an X server without a window manager.
     # The JDK: the JNI bridge's tests run on a real JVM, with Java stand-ins compiled by javac.
     # clang: CI builds and tests with it too (.ci/run).
-    packages="$packages libgtest-dev libbenchmark-dev libegl-mesa0 libgl1-mesa-dri \
+    packages="$packages libgtest-dev libbenchmark-dev libegl-mesa0 libgl1-mesa-dri xvfb \
 openjdk-17-jdk-headless clang"
 fi
 if [ "$1" = package ]; then

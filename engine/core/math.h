@@ -25,6 +25,10 @@ struct Vec3 {
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;
     friend bool operator==(Color, Color) = default;
+    // Channel by channel: a tint applied to a colour.
+    friend Color operator*(Color x, Color y) {
+        return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a};
+    }
 };
 
 inline float lerp(float a, float b, float t) {

@@ -107,6 +107,13 @@ void PointerDispatcher::press(const World& world, Vec2 position) {
     upTarget_ = nearestTaker(pressedObject_.get(), kUp);
     clickTarget_ = nearestTaker(pressedObject_.get(), kClick);
     dragTarget_ = nearestTaker(pressedObject_.get(), kDrag);
+    pressedButton_ = clickTarget_ ? clickTarget_->getComponent<Button>() : nullptr;
+    if (pressedButton_) pressedButton_->setPressed(true);
+}
+
+void PointerDispatcher::unpressButton() {
+    if (pressedButton_) pressedButton_->setPressed(false);
+    pressedButton_ = nullptr;
 }
 
 void PointerDispatcher::move(const World& world, Vec2 position) {
@@ -118,6 +125,7 @@ void PointerDispatcher::move(const World& world, Vec2 position) {
     if (!down_ || !dragTarget_) return;
     if (!dragging_ && distance(position, pressPosition_) > kDragThreshold) {
         dragging_ = event.dragging = true;
+        unpressButton();
         send(dragTarget_, kBeginDrag, event);
     }
     if (dragging_) send(dragTarget_, kDrag, event);
@@ -130,6 +138,7 @@ bool PointerDispatcher::release(const World& world, Vec2 position) {
     if (!(position == position_)) move(world, position);
     GameObject* hit = pointerTargetAt(world, position);
     PointerEvent event = eventAt(hit, {0, 0});
+    unpressButton();
     send(upTarget_, kUp, event);
     if (!dragging_ && clickTarget_ &&
         clickTarget_ == Ref<GameObject>(nearestTaker(event.objectUnderPointer.get(), kClick)))

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/input/pointer_handlers.h"
+#include "engine/ui/button.h"
 
 namespace engine {
 
@@ -31,6 +32,7 @@ public:
 private:
     PointerEvent eventAt(GameObject* underPointer, Vec2 delta) const;
     void hover(GameObject* target, const PointerEvent& event);
+    void unpressButton();
 
     Vec2 position_;
     bool down_ = false;
@@ -41,6 +43,7 @@ private:
     Ref<GameObject> upTarget_;
     Ref<GameObject> clickTarget_;
     Ref<GameObject> dragTarget_;
+    Ref<Button> pressedButton_;  // the button the press may tap, drawn pressed meanwhile
     // The hovered object and its parents, nearest first, as they were when it was entered.
     std::vector<Ref<GameObject>> hovered_;
 };

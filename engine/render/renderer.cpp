@@ -11,6 +11,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/tint.h"
 
 namespace engine {
 
@@ -98,35 +99,39 @@ void Renderer::draw(const World& world, const Letterbox& letterbox) {
     static const Camera defaultCamera;
     const Camera* camera = Camera::main();
     const View view{camera ? *camera : defaultCamera, letterbox};
-    world.forEachRoot([&](GameObject& root) { drawObject(root, Affine{}, 1, view); });
+    world.forEachRoot([&](GameObject& root) { drawObject(root, Affine{}, Color{}, view); });
 
     SDL_RenderSetClipRect(target_, nullptr);
     textures_.endFrame();
     softwareQuads_.endFrame();
 }
 
-void Renderer::drawObject(const GameObject& object, const Affine& parentToWorld, float parentAlpha,
-                          const View& view) {
+void Renderer::drawObject(const GameObject& object, const Affine& parentToWorld,
+                          const Color& parentTint, const View& view) {
     if (!object.activeSelf() || object.isDestroyed()) return;
-    float alpha = parentAlpha;
+    Color tint = parentTint;
     if (const Group* group = object.getComponent<Group>(); group && group->enabled())
-        alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
-    if (!(alpha > 0)) return;  // nothing below a see-through group shows
+        tint.a *= std::clamp(group->alpha, 0.0f, 1.0f);
+    if (!(tint.a > 0)) return;  // nothing below a see-through group shows
+    for (const auto& component : object.components())
+        if (const auto* tinter = dynamic_cast<const Tinter*>(component.get());
+            tinter && component->isAlive() && component->enabled())
+            tint = tint * tinter->tint();
 
     const Affine toWorld = parentToWorld * object.localToParent();
     for (const auto& component : object.components()) {
         if (!component->isAlive() || !component->enabled()) continue;
         if (const auto* image = dynamic_cast<const Image*>(component.get()))
-            drawImage(*image, toWorld, alpha, view);
+            drawImage(*image, toWorld, tint, view);
         else if (const auto* label = dynamic_cast<const Text*>(component.get()))
-            drawText(*label, toWorld, alpha, view);
+            drawText(*label, toWorld, tint, view);
     }
-    for (const auto& child : object.children()) drawObject(*child, toWorld, alpha, view);
+    for (const auto& child : object.children()) drawObject(*child, toWorld, tint, view);
 }
 
-void Renderer::drawImage(const Image& image, const Affine& toWorld, float alpha, const View& view) {
-    Color color = image.color;
-    color.a *= alpha;
+void Renderer::drawImage(const Image& image, const Affine& toWorld, const Color& tint,
+                         const View& view) {
+    const Color color = image.color * tint;
     if (!(color.a > 0)) return;
 
     LocalRect rect = rectOf(image.gameObject());
@@ -146,9 +151,9 @@ void Renderer::drawImage(const Image& image, const Affine& toWorld, float alpha,
              color);
 }
 
-void Renderer::drawText(const Text& label, const Affine& toWorld, float alpha, const View& view) {
-    Color color = label.color;
-    color.a *= alpha;
+void Renderer::drawText(const Text& label, const Affine& toWorld, const Color& tint,
+                        const View& view) {
+    const Color color = label.color * tint;
     if (label.text.empty() || !(color.a > 0) || label.fontSize <= 0) return;
 
     // Pixels per local unit as drawn: the letterbox's scale times the object's own.

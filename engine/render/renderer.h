@@ -42,10 +42,11 @@ public:
 
 private:
     struct View;  // the camera and letterbox of one draw
-    void drawObject(const GameObject& object, const Affine& parentToWorld, float parentAlpha,
+    // `tint` gathers the opacity of the groups above and the tints of the Tinters above.
+    void drawObject(const GameObject& object, const Affine& parentToWorld, const Color& tint,
                     const View& view);
-    void drawImage(const Image& image, const Affine& toWorld, float alpha, const View& view);
-    void drawText(const Text& label, const Affine& toWorld, float alpha, const View& view);
+    void drawImage(const Image& image, const Affine& toWorld, const Color& tint, const View& view);
+    void drawText(const Text& label, const Affine& toWorld, const Color& tint, const View& view);
     // Corners in pixels: top-left, top-right, bottom-right, bottom-left.
     void drawQuad(const void* owner, const SoftwareQuads::Source& source,
                   const std::array<Vec2, 4>& corners, Color color);

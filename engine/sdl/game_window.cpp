@@ -142,10 +142,30 @@ Vec2 GameWindow::pointsToPixels(Vec2 windowPoint) const {
     return {windowPoint.x * pixelWidth() / width, windowPoint.y * pixelHeight() / height};
 }
 
+// Full screen is a borderless window over the whole display, not one of SDL's full-screen
+// modes: those leave the switch to a window manager, and on an X display without one the window
+// keeps its size while SDL reports the display's, so the canvas is drawn into a strip and the
+// pointer mapped for a window that is not there. Moving and sizing a window works on any
+// display, and the window reports the size it really gets.
 void GameWindow::toggleFullscreen() {
-    const bool fullscreen = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
-    if (SDL_SetWindowFullscreen(window_, fullscreen ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0)
-        Log::warning(std::string("fullscreen cannot be switched: ") + SDL_GetError());
+    if (fullscreen_) {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowed_.w, windowed_.h);
+        SDL_SetWindowPosition(window_, windowed_.x, windowed_.y);
+        fullscreen_ = false;
+        return;
+    }
+    SDL_Rect display;
+    if (SDL_GetDisplayBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &display) != 0) {
+        Log::warning(std::string("full screen: the display's size is unknown: ") + SDL_GetError());
+        return;
+    }
+    SDL_GetWindowPosition(window_, &windowed_.x, &windowed_.y);
+    SDL_GetWindowSize(window_, &windowed_.w, &windowed_.h);
+    SDL_SetWindowBordered(window_, SDL_FALSE);
+    SDL_SetWindowPosition(window_, display.x, display.y);
+    SDL_SetWindowSize(window_, display.w, display.h);
+    fullscreen_ = true;
 }
 
 }  // namespace engine

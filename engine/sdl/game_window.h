@@ -55,8 +55,11 @@ public:
     // A mouse position (window points) in output pixels.
     Vec2 pointsToPixels(Vec2 windowPoint) const;
 
+    // Between the window and a borderless window covering its whole display.
     void toggleFullscreen();
+    bool isFullscreen() const { return fullscreen_; }
     bool presentsWithVsync() const { return vsync_; }
+    SDL_Window* sdlWindow() const { return window_; }
     const std::string& rendererName() const { return rendererName_; }
 
 private:
@@ -67,6 +70,11 @@ private:
     std::unique_ptr<Renderer> renderer_;
     bool vsync_ = false;
     std::string rendererName_;
+    bool fullscreen_ = false;
+    // Where the window was and how large, to go back to from full screen.
+    struct Bounds {
+        int x = 0, y = 0, w = 0, h = 0;
+    } windowed_;
 };
 
 }  // namespace engine

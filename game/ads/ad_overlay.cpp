@@ -114,14 +114,17 @@ void AdOverlay::awake() {
 }
 
 void AdOverlay::buildBanner() {
-    // A slim card along the bottom edge; it lets taps through so it never blocks the game.
-    GameObject* strip = box(gameObject(), "Banner", {1040, 104}, canvasPoint(540, 1860));
+    // A card across the bottom edge; it lets taps through so that on the desktop it never
+    // blocks the game (the layout keeps touches clear of it all the same).
+    GameObject* strip =
+        box(gameObject(), "Banner", {kBannerWidth, kBannerHeight},
+            canvasPoint(kBannerWidth / 2, engine::kCanvasHeight - kBannerHeight / 2));
     paint(*strip, "", kWhite, false);
-    paint(*box(*strip, "Logo", {80, 80}, {-470, 0, 0}), "Image/UI/logo", kWhite, false);
-    label(*strip, "Title", "Love Drops — Sponsored", 34, kPink, {700, 44}, {-40, 18, 0}, true)
+    paint(*box(*strip, "Logo", {120, 120}, {-450, 0, 0}), "Image/UI/logo", kWhite, false);
+    label(*strip, "Title", "Love Drops — Sponsored", 40, kPink, {700, 52}, {-20, 22, 0}, true)
         ->align = engine::TextAlign::Left;
-    label(*strip, "Line", "24 little love stories · play free", 26, kMuted, {700, 36},
-          {-40, -22, 0})
+    label(*strip, "Line", "24 little love stories · play free", 30, kMuted, {700, 42},
+          {-20, -28, 0})
         ->align = engine::TextAlign::Left;
     addNetworkTag(*strip, strip->size());
     banner_ = strip;

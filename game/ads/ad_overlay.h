@@ -24,6 +24,11 @@ class AdOverlay : public engine::Component {
 public:
     static constexpr int kVideoSeconds = 5;       // how long a rewarded video plays
     static constexpr double kToastSeconds = 2.0;  // how long a notice stays
+    // The native part's 600 x 90 banner, scaled to the canvas width: 1080 x 162 canvas units
+    // along the bottom edge. A phone's banner takes the touches there, so no screen puts
+    // anything the player touches under it.
+    static constexpr float kBannerWidth = 1080;
+    static constexpr float kBannerHeight = 162;
 
     // The overlay of the running world, made on first use; none when no world runs.
     static AdOverlay* current();

@@ -3,6 +3,7 @@
 #include "engine/analytics/analytics.h"
 #include "engine/core/errors.h"
 #include "engine/core/world.h"
+#include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/store/store.h"
@@ -150,6 +151,7 @@ void UIGameManager::HideItemPack() {
 // ---- the held item ------------------------------------------------------------------------
 
 void UIGameManager::update() {
+    dropTargetId_ = 0;
     if (!isGameStart || !currentItemGrid) return;
     engine::GameObject* icon = currentItemGrid->gameObject().find("icon");
     if (!icon)
@@ -157,6 +159,10 @@ void UIGameManager::update() {
                                 currentItemGrid->gameObject().path() + " has no \"icon\"");
     engine::Vec3 finger = engine::Camera::screenToWorldMain(engine::Input::pointerPosition());
     icon->setWorldPosition({finger.x, finger.y + kHeldIconLift, 0});
+    // As ItemGrid's drop decides: the object right under the finger that registered last.
+    const engine::GameObject* under =
+        engine::pointerTargetAt(*world(), engine::Input::pointerPosition());
+    if (under && enterAction && under->instanceId() == enterId) dropTargetId_ = enterId;
 }
 
 // ---- the end of a level -------------------------------------------------------------------
@@ -182,21 +188,37 @@ void UIGameManager::showEndingTitle(const std::string& name) {
     }
 }
 
-// An ended level takes no more drops or taps: during the two seconds before the result panel
-// a second ending could otherwise be reached, and both panels would show.
-void UIGameManager::GameOver(const std::string& achievemtnName1) {
+// A play has one ending. The gate closes so nothing more is picked or dropped, but a tap handler
+// that does not test the gate, or a delayed call scheduled before the ending, can still reach
+// another one: it is logged and records nothing, so only the first ending's panel shows.
+bool UIGameManager::acceptEnding(const char* kind, const std::string& achievemtnName1) {
     isGameStart = false;
+    if (!endingReached_) {
+        endingReached_ = true;
+        return true;
+    }
+    const std::string ending =
+        achievemtnName1.empty() ? "without a name" : "\"" + achievemtnName1 + "\"";
+    engine::Log::warning(std::string("UIGameManager: the play has ended already; ignored the "
+                                     "later ") +
+                         kind + " " + ending);
+    return false;
+}
+
+void UIGameManager::GameOver(const std::string& achievemtnName1) {
+    if (!acceptEnding("failure", achievemtnName1)) return;
     if (!achievemtnName1.empty()) ChangeIsNew(achievemtnName1);
     startRoutine(Delety(FailedPanel));
 }
 
 void UIGameManager::GameCompelete(const std::string& achievemtnName1) {
-    isGameStart = false;
+    if (!acceptEnding("success", achievemtnName1)) return;
     if (!achievemtnName1.empty()) ChangeIsNew(achievemtnName1);
     engine::Store& store = engine::Store::instance();
     const std::string completed = Constant::Complete + std::to_string(currentLevel);
     if (!store.hasKey(completed)) {
         if (GameManager::Instance) GameManager::Instance->Next();
+        storyCompletedNow_ = currentLevel == Constant::MaxLevel;
         // 0: level selection has not stamped the level yet.
         store.setInt(completed, 0);
     }

@@ -57,6 +57,10 @@ public:
     // starts the play scene over, on chapter 1.
     engine::Ref<engine::GameObject> firstPanel;
 
+    // The object a release of the dragged item at the finger would hand it to, this frame
+    // (0: none); it shows that with a tint.
+    engine::InstanceId dropTarget() const { return dropTargetId_; }
+
     // Shows the current level's scene (only it) and places its background.
     void LoadLevel();
     // Shows the item-obtained popup with `itemSprite`, and the item bar if it is hidden; a
@@ -73,6 +77,9 @@ public:
     // new-ending badges the first time.
     void ChangeIsNew(const std::string& name);
     static constexpr const char* kEndingTitle = "EndingTitle";
+    // Whether the closing sequence is welcome on the way home: this play completed the last
+    // chapter for the first time. Any other time home leads straight to level selection.
+    bool closingSequenceWelcome() const { return storyCompletedNow_; }
 
     // Named objects of the current level scene.
     engine::GameObject* GetObj(const std::string& name) const;
@@ -108,10 +115,17 @@ private:
     // The end-of-level routine: after two seconds the result music, the rectangle ad and
     // `panel`.
     engine::Routine Delety(engine::Ref<engine::GameObject> panel);
+    // Closes the gate; true for the play's first ending, false (with a warning naming the
+    // `kind` "failure" or "success" and the ending) for later ones.
+    bool acceptEnding(const char* kind, const std::string& achievemtnName1);
     void showLevelLabel();
     void showEndingTitle(const std::string& name);
     // The level scene root of `level`, or none outside 1..25.
     engine::GameObject* levelRoot(int level) const;
+
+    engine::InstanceId dropTargetId_ = 0;
+    bool endingReached_ = false;      // the play has had its ending
+    bool storyCompletedNow_ = false;  // the play completed the last chapter for the first time
 };
 
 }  // namespace game

@@ -25,6 +25,12 @@ void BaseProp::start() {
     gameObject().setTag(Constant::InteractionTag);
 }
 
+engine::Color BaseProp::tint() const {
+    const UIGameManager* controller = UIGameManager::Instance.get();
+    return controller && controller->dropTarget() == gameObject().instanceId() ? kDropTargetTint
+                                                                               : engine::Color{};
+}
+
 void BaseProp::EnterAction() {
     registerDropReaction(*this, [script = engine::Ref<BaseProp>(this)] {
         if (script) script->PlayAction();

@@ -13,6 +13,7 @@
 #include "engine/resources/picture.h"
 #include "engine/tween/ease.h"
 #include "engine/tween/tweens.h"
+#include "engine/ui/tint.h"
 #include "game/audio/sound_type.h"
 #include "game/interaction/prop.h"
 #include "game/interaction/scene_target.h"
@@ -31,9 +32,15 @@ class ItemGrid;
 // How a drop gets here: scene data binds the object's pointer-enter to EnterAction (through
 // a PointerEvents on the object), which makes PlayAction the pending reaction; the slot
 // released over this object, tagged "Interaction" when it first becomes active, runs it.
-class BaseProp : public engine::Component {
+//
+// While the held item is over it and a release there would hand it the item, the object is
+// drawn with a soft warm tint, so the player sees what will take the drop.
+class BaseProp : public engine::Component, public engine::Tinter {
     ENGINE_COMPONENT(BaseProp, engine::Component)
 public:
+    static constexpr engine::Color kDropTargetTint{1, 0.92f, 0.75f, 1};
+
+    engine::Color tint() const override;
     // The reaction to a drop; the base does nothing. The held slot is still the play
     // controller's currentItemGrid while it runs.
     virtual void PlayAction() {}

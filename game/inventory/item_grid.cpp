@@ -3,6 +3,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
+#include "engine/tween/tweens.h"
 #include "game/core/constant.h"
 #include "game/interaction/play_helpers.h"
 #include "game/inventory/item_pack.h"
@@ -57,6 +58,7 @@ bool ItemGrid::Contains(const std::string& name) const {
 void ItemGrid::onPointerDown(const engine::PointerEvent& event) {
     PointerEvents::onPointerDown(event);
     if (!isGameUnlocked() || isEmpty()) return;
+    engine::tween::kill(GetIcon().gameObject(), true);  // a flight home ends where it goes
     const engine::Vec3 slot = gameObject().worldPosition();
     GetIcon().gameObject().setWorldPosition({slot.x, slot.y + kPressedIconLift, 0});
 }
@@ -79,12 +81,18 @@ void ItemGrid::onPointerUp(const engine::PointerEvent& event) {
     PointerEvents::onPointerUp(event);
     if (isEmpty()) return;
     engine::GameObject& icon = GetIcon().gameObject();
-    icon.setLocalPosition({0, 0, 0});
-    icon.setLocalScale(engine::Vec3::one());
     // Back under the bar, where it was on screen; the bar fills its slots in its own order
-    // whatever order they are drawn in.
+    // whatever order they are drawn in. A dragged icon stays where it was let go, for the
+    // drop to take it or for its flight home (letGo); a tapped one sits down at once.
+    const engine::Vec3 iconWorld = icon.worldPosition();
     gameObject().setParent(&ItemPack::Instance->gameObject());
     gameObject().setAsLastSibling();
+    if (event.dragging) {
+        icon.setWorldPosition(iconWorld);
+        return;
+    }
+    icon.setLocalPosition({0, 0, 0});
+    icon.setLocalScale(engine::Vec3::one());
 }
 
 void ItemGrid::onEndDrag(const engine::PointerEvent& event) {
@@ -119,9 +127,15 @@ void ItemGrid::dropOn(engine::GameObject* target) {
 
 void ItemGrid::letGo() {
     engine::GameObject& icon = GetIcon().gameObject();
-    icon.setLocalScale(engine::Vec3::one());
-    icon.setLocalPosition({0, 0, 0});
     if (UIGameManager::Instance) UIGameManager::Instance->currentItemGrid = nullptr;
+    if (isEmpty()) {  // taken: the icon is hidden, and waits in place for the next item
+        icon.setLocalScale(engine::Vec3::one());
+        icon.setLocalPosition({0, 0, 0});
+        return;
+    }
+    // Nothing took it: the player sees it fly back into its slot.
+    engine::tween::moveLocal(icon, {0, 0, 0}, kFlyHomeSeconds).ease(engine::Ease::OutCubic);
+    engine::tween::scale(icon, 1, kFlyHomeSeconds).ease(engine::Ease::OutCubic);
 }
 
 }  // namespace game

@@ -28,6 +28,8 @@ public:
     static constexpr float kPressedIconLift = 0.3f;
     // A dragged icon is drawn this much larger than in its slot.
     static constexpr float kDraggedIconScale = 1.5f;
+    // An item that nothing takes flies back into its slot in this many seconds.
+    static constexpr float kFlyHomeSeconds = 0.25f;
 
     bool isEmpty() const { return !_item; }
 
@@ -56,7 +58,8 @@ protected:
     void awake() override;
 
 private:
-    // The icon back in its slot, at its own size, and no item held any more.
+    // No item held any more, and the icon back in its slot at its own size: at once when the
+    // item was taken, in a short flight when it is still the slot's.
     void letGo();
     // The drop of the held item on the object under the finger at release.
     void dropOn(engine::GameObject* target);

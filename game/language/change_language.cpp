@@ -1,9 +1,12 @@
 #include "game/language/change_language.h"
 
+#include "engine/core/errors.h"
+#include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/store/store.h"
 #include "game/core/constant.h"
 #include "game/core/game_manager.h"
+#include "game/language/localization_manager.h"
 
 namespace game {
 
@@ -23,6 +26,20 @@ void ChangeLanguage::ChangeKorean() {
     change(Constant::Korea);
 }
 
+void ChangeLanguage::onEnable() {
+    const std::optional<int> current = LocalizationManager::Instance
+                                           ? LocalizationManager::Instance->languageIndex()
+                                           : std::nullopt;
+    for (size_t i = 0; i < languageButtons.size(); ++i) {
+        if (!languageButtons[i]) continue;
+        engine::GameObject* mark = languageButtons[i]->find("Current");
+        if (!mark)
+            throw engine::DataError("ChangeLanguage: the language button " +
+                                    languageButtons[i]->path() + " has no \"Current\" mark");
+        mark->setActive(current == int(i));
+    }
+}
+
 void ChangeLanguage::change(std::string_view code) {
     engine::Store::instance().setString(Constant::Language, code);
     GameManager::Instance->Reset();
@@ -30,7 +47,8 @@ void ChangeLanguage::change(std::string_view code) {
 }
 
 void ChangeLanguage::bind(engine::Binder<ChangeLanguage>& b) {
-    b.method("ChangeChinese", &ChangeLanguage::ChangeChinese)
+    b.field("languageButtons", &ChangeLanguage::languageButtons)
+        .method("ChangeChinese", &ChangeLanguage::ChangeChinese)
         .method("ChangeChineseT", &ChangeLanguage::ChangeChineseT)
         .method("ChangeEnglish", &ChangeLanguage::ChangeEnglish)
         .method("ChangeJapanese", &ChangeLanguage::ChangeJapanese)

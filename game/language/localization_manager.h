@@ -28,6 +28,8 @@ public:
     void Init();
     // The text for `key`, or none.
     std::optional<std::string> GetValue(const std::string& key) const;
+    // The index of the language in use (0 "CN" .. 4 "KR"), or none before one is chosen.
+    std::optional<int> languageIndex() const { return language; }
 
     static void bind(engine::Binder<LocalizationManager>& b);
 

@@ -2,13 +2,18 @@
 
 #include "engine/core/game_object.h"
 #include "game/ads/admob_interface.h"
+#include "game/core/ui_game_manager.h"
 
 namespace game {
 
 void Fanhui::fanhui() {
     over->setActive(false);
-    open->setActive(true);
     if (AdmobInterface::instance) AdmobInterface::instance->RemoveBanner();
+    if (UIGameManager::Instance && !UIGameManager::Instance->closingSequenceWelcome()) {
+        UIGameManager::Instance->OnBackBtn();
+        return;
+    }
+    open->setActive(true);
 }
 
 void Fanhui::bind(engine::Binder<Fanhui>& b) {

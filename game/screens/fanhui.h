@@ -4,8 +4,9 @@
 
 namespace game {
 
-// A button that switches panels: it hides `over`, shows `open` and takes the banner
-// advertisement away. The result panels' home button uses it to show the closing panel.
+// The result panels' home button: it hides its panel `over` and takes the banner advertisement
+// away, then goes straight back to level selection, or, when the play has just completed the
+// story (UIGameManager::closingSequenceWelcome), shows the closing panel `open` first.
 class Fanhui : public engine::Component {
     ENGINE_COMPONENT(Fanhui, engine::Component)
 public:

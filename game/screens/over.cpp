@@ -30,7 +30,18 @@ void Over::CloseObj(const std::string& name) {
 }
 
 void Over::onEnable() {
+    leaving_ = false;
     startRoutine(ClosingSequence());
+}
+
+void Over::onPointerClick(const engine::PointerEvent&) {
+    leave();
+}
+
+void Over::leave() {
+    if (leaving_) return;
+    leaving_ = true;
+    if (UIGameManager::Instance) UIGameManager::Instance->OnBackBtn();
 }
 
 engine::Routine Over::ClosingSequence() {
@@ -41,9 +52,7 @@ engine::Routine Over::ClosingSequence() {
         CloseObj("XiaoHuangRun");
         CloseObj("Teacher");
         OpenObj("TeacherRun");
-        runToEnd("TeacherRun", kTeacherRunSeconds, [] {
-            if (UIGameManager::Instance) UIGameManager::Instance->OnBackBtn();
-        });
+        runToEnd("TeacherRun", kTeacherRunSeconds, [this] { leave(); });
     });
     runToEnd("WeakMenRun", kWeakMenRunSeconds, [this] { CloseObj("WeakMenRun"); });
     runToEnd("MuscleMenRun", kMuscleMenRunSeconds, [this] { CloseObj("MuscleMenRun"); });

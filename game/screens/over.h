@@ -6,16 +6,17 @@
 
 #include "engine/core/binder.h"
 #include "engine/core/routine.h"
+#include "engine/input/pointer_handlers.h"
 
 namespace game {
 
 // The closing panel of the play scene: each time it is shown, the little cast runs off with
 // the teacher after them, and then the game goes back to level selection, 8 s after the
-// panel appeared. Its objects are looked up by name in `gameObjects`: "XiaoHuang",
-// "WeakMen", "MuscleMen" (standing) and "XiaoHuangRun", "WeakMenRun", "MuscleMenRun"
-// (running, hidden at first), "Teacher" and "TeacherRun", and "XiaoHuangRunEnd", whose world
-// x is where every run ends.
-class Over : public engine::Component {
+// panel appeared; a tap anywhere on it goes back at once. Its objects are looked up by name in
+// `gameObjects`: "XiaoHuang", "WeakMen", "MuscleMen" (standing) and "XiaoHuangRun", "WeakMenRun",
+// "MuscleMenRun" (running, hidden at first), "Teacher" and "TeacherRun", and "XiaoHuangRunEnd",
+// whose world x is where every run ends.
+class Over : public engine::Component, public engine::PointerClickHandler {
     ENGINE_COMPONENT(Over, engine::Component)
 public:
     static constexpr float kStartDelaySeconds = 2;
@@ -34,6 +35,8 @@ public:
 
     static void bind(engine::Binder<Over>& b);
 
+    void onPointerClick(const engine::PointerEvent& event) override;
+
 protected:
     void onEnable() override;
 
@@ -42,6 +45,10 @@ private:
     // Moves the named runner along the world x axis to the end mark, then runs `then`.
     void runToEnd(const std::string& runner, float seconds, std::function<void()> then);
     engine::GameObject& named(const std::string& name) const;
+    // Back to level selection, once.
+    void leave();
+
+    bool leaving_ = false;
 };
 
 }  // namespace game

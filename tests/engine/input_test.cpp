@@ -446,6 +446,38 @@ TEST_F(PointerInputTest, ButtonClicksOnlyWhenInteractable) {
     }
 }
 
+// A button looks pressed from the press that may tap it until the release, or until the press
+// turns into a drag (which taps nothing); one pressed outside it never does.
+TEST_F(PointerInputTest, AButtonLooksPressedWhileAPressThatMayTapItIsHeld) {
+    GameObject* strip = image(canvas, "strip", {0, 0}, {1000, 400});
+    record(strip, "strip");  // takes drags, so a long move on the button drags the strip
+    auto* button = image(strip, "button", {0, 0}, {200, 100})->addComponent<engine::Button>();
+    image(canvas, "elsewhere", {0, 500}, {200, 100});
+
+    driver.press(screen(0, 0));
+    EXPECT_TRUE(button->isPressed());
+    EXPECT_EQ(button->tint(), engine::Button::kPressedTint);
+    driver.move(screen(4, 0));
+    EXPECT_TRUE(button->isPressed()) << "a small move still taps";
+    driver.release(screen(4, 0));
+    EXPECT_FALSE(button->isPressed());
+    EXPECT_EQ(button->tint(), engine::Color{});
+
+    driver.press(screen(0, 0));
+    driver.move(screen(300, 0));
+    EXPECT_FALSE(button->isPressed()) << "a drag taps nothing";
+    driver.release(screen(300, 0));
+
+    button->interactable = false;
+    driver.press(screen(0, 0));
+    EXPECT_EQ(button->tint(), engine::Color{}) << "a button that cannot click does not look it";
+    driver.release(screen(0, 0));
+    button->interactable = true;
+    driver.press(screen(0, 500));
+    EXPECT_FALSE(button->isPressed());
+    driver.release(screen(0, 500));
+}
+
 TEST_F(PointerInputTest, PerFrameAnswersHoldForExactlyTheirFrame) {
     auto* sampler = canvas->addComponent<FrameSampler>();
     driver.frames(1);

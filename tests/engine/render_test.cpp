@@ -20,6 +20,7 @@
 #include "engine/render/text_fit.h"
 #include "engine/resources/picture.h"
 #include "engine/resources/resources.h"
+#include "engine/ui/button.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
@@ -183,6 +184,27 @@ TEST_F(RenderTest, FixtureSceneDrawsTintOpacityRotationAndBothScripts) {
         EXPECT_EQ(shot.countDiffering(0, centreY + 70, 1080, centreY + 120, kBackground), 0)
             << centreY;
     }
+}
+
+// A Tinter's colour multiplies into everything drawn of its object and below it; a held
+// button darkens so.
+TEST_F(RenderTest, TintersTintTheirObjectAndItsChildren) {
+    Image* plate = addImage(canvas_, "Plate", {300, 400}, {400, 400});
+    plate->color = {1, 1, 1, 1};
+    auto* button = plate->gameObject().addComponent<Button>();
+    // At its parent's centre: (540, 960) places a child at (0, 0) of its parent.
+    Image* label = addImage(&plate->gameObject(), "Label", {540, 960}, {100, 100});
+    label->color = {0, 1, 0, 1};
+    Image* beside = addImage(canvas_, "Beside", {780, 400}, {200, 200});
+    beside->color = {1, 1, 1, 1};
+    button->setPressed(true);
+    world_.step(1 / 60.f);
+    const Shot shot(shoot("pressed.png"));
+    ASSERT_TRUE(shot.valid());
+    const auto shade = [](float channel) { return int(std::lround(channel * 255 * 0.78f)); };
+    EXPECT_TRUE(near(shot.at(150, 250), {shade(1), shade(1), shade(1)}));
+    EXPECT_TRUE(near(shot.at(300, 400), {0, shade(1), 0})) << "the button's label too";
+    EXPECT_TRUE(near(shot.at(780, 400), {255, 255, 255})) << "nothing else";
 }
 
 TEST_F(RenderTest, SameSceneGivesIdenticalFiles) {

@@ -180,7 +180,13 @@ TEST_F(ItemBarFlowTest, HeldIconRisesOnPressThenRidesTwoTenthsAboveTheFinger) {
 
     driver->release({300, 400});
     EXPECT_EQ(controller().currentItemGrid.get(), nullptr);
-    EXPECT_EQ(iconLocal(0), (engine::Vec3{0, 0, 0}));
+    // Nothing took it: it flies home from where it was let go, visibly.
+    EXPECT_GT(iconLocal(0).y, 500) << "still where the finger let it go";
+    driver->advance(game::ItemGrid::kFlyHomeSeconds / 2);
+    EXPECT_GT(iconLocal(0).y, 0) << "on its way";
+    EXPECT_LT(iconLocal(0).y, 500) << "on its way";
+    driver->advance(game::ItemGrid::kFlyHomeSeconds / 2 + 0.02);
+    EXPECT_EQ(iconLocal(0), engine::Vec3(0, 0, 0));
     EXPECT_EQ(slot(0).GetIcon().gameObject().localScale(), engine::Vec3::one());
     EXPECT_EQ(slot(0).gameObject().parent(), &object("ItemPack"));
     EXPECT_EQ(slotIds(), (std::vector<int>{102, 0, 0}));
@@ -217,7 +223,8 @@ TEST_F(ItemBarFlowTest, LockingDuringADragLetsTheIconGoHomeWhenReleased) {
     controller().isGameStart = true;
     driver->move({900, 300});
     EXPECT_EQ(controller().currentItemGrid.get(), nullptr);
-    EXPECT_EQ(iconLocal(0), (engine::Vec3{0, 0, 0})) << "it does not wander after the finger";
+    driver->advance(game::ItemGrid::kFlyHomeSeconds + 0.02);
+    EXPECT_EQ(iconLocal(0), engine::Vec3(0, 0, 0)) << "it does not wander after the finger";
 }
 
 // Where the held item 102 ends up after a drag through `path`, released at its last point.
@@ -263,7 +270,8 @@ TEST_F(ItemBarFlowTest, ReleaseRunsOnlyTheReactionOfTheObjectTheFingerEnteredLas
         EXPECT_EQ(controller().enterId,
                   c.doorStaysRegistered ? levelObject("door").instanceId() : 0)
             << c.label;
-        EXPECT_EQ(iconLocal(0), (engine::Vec3{0, 0, 0})) << c.label;
+        driver->advance(game::ItemGrid::kFlyHomeSeconds + 0.02);
+        EXPECT_EQ(iconLocal(0), engine::Vec3(0, 0, 0)) << c.label;
     }
 }
 
@@ -275,6 +283,26 @@ TEST_F(ItemBarFlowTest, RefusedItemCanBeDroppedOnTheSameObjectAgain) {
     drop("Slot0", "door");
     EXPECT_EQ(door.reactions, 2) << "the finger entering it registers it again";
     EXPECT_EQ(slotIds()[0], 101);
+}
+
+// While the held item is over the object that would take it, that object is drawn with the
+// drop-target tint; over anything else, and once let go, nothing is.
+TEST_F(ItemBarFlowTest, TheObjectThatWouldTakeTheDropShowsItWhileTheItemIsOverIt) {
+    playLevel({prop("san", 102, "PICK", -300, 300), scripted("door", "DoorScript", -250, 0),
+               picture("rock", 250, -300)});
+    pick("san");
+    const auto& door = *levelObject("door").getComponent<DoorScript>();
+    driver->press(centre("Slot0"));
+    const engine::Vec2 atDoor = centre("door");
+    driver->move({atDoor.x, atDoor.y + 1});
+    driver->move(atDoor);
+    EXPECT_EQ(door.tint(), game::BaseProp::kDropTargetTint);
+    driver->move(centre("rock"));
+    EXPECT_EQ(door.tint(), engine::Color{}) << "still registered, but the finger left it";
+    driver->move(atDoor);
+    EXPECT_EQ(door.tint(), game::BaseProp::kDropTargetTint);
+    driver->release(atDoor);
+    EXPECT_EQ(door.tint(), engine::Color{});
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 #include <set>
 
+#include "engine/log/log.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/image.h"
 #include "game/ads/admob_interface.h"
@@ -176,14 +177,15 @@ TEST_F(PlayControllerTest, ResultPanelAndItsMusicComeExactlyTwoSecondsAfterTheEn
     play(4);
     game::SoundManager::Instance->PlayBgm2(game::SoundType::bgm, true);
     controller().GameCompelete("");
-    controller().GameCompelete("");  // reported twice: the routine runs twice
+    controller().GameCompelete("");  // reported twice: a play has one ending, the second is ignored
     driver->frames(119);
     EXPECT_FALSE(shown("Success"));
     EXPECT_EQ(playEvents("play GameCompelter.ogg on bgm vol 0.5"), 0);
     driver->frames(1);
     EXPECT_TRUE(shown("Success"));
     EXPECT_FALSE(shown("Failed"));
-    EXPECT_EQ(playEvents("play GameCompelter.ogg on bgm vol 0.5"), 2) << "once each, not looping";
+    EXPECT_EQ(playEvents("play GameCompelter.ogg on bgm vol 0.5"), 1) << "once, not looping";
+    EXPECT_TRUE(engine::Log::contains("ignored the later success without a name"));
     EXPECT_TRUE(audioEvent("pause bgm.ogg on bgm2"));
     EXPECT_FALSE(game::SoundManager::Instance->bgm.loop());
 

@@ -115,16 +115,51 @@ TEST_F(ResultPanelsTest, AnEmptyListIsAnErrorThatLeavesTheStandInAndOpensNothing
     EXPECT_TRUE(engine::Log::contains("no promoted game is shown"));
 }
 
-TEST_F(ResultPanelsTest, TheHomeButtonSwitchesToTheClosingPanelAndTakesTheBannerAway) {
+struct HomeCase {
+    int level;
+    bool success;
+    bool completedBefore;
+    bool closingSequence;  // the closing panel comes first; otherwise level selection at once
+};
+
+TEST_F(ResultPanelsTest, HomeGoesStraightToLevelSelectionButAfterTheStorysFirstCompletion) {
     waitForAdConfiguration();
-    game::UIGameManager::Instance->GameOver("");
-    driver->advance(2.1);
-    ASSERT_TRUE(object("Failed").activeSelf());
-    const int bannerRemovals = linesContaining("CloseBanner600_90");
-    ASSERT_TRUE(driver->tapObject("HomeBtn"));
-    EXPECT_FALSE(object("Failed").activeSelf());
-    EXPECT_TRUE(object("Over").activeSelf());
-    EXPECT_EQ(linesContaining("CloseBanner600_90"), bannerRemovals + 1);
+    const HomeCase cases[] = {{2, false, false, false},
+                              {2, true, false, false},
+                              {24, false, false, false},
+                              {24, true, false, true},
+                              {24, true, true, false}};
+    for (const HomeCase& c : cases) {
+        SCOPED_TRACE("level " + std::to_string(c.level) + (c.success ? " won" : " failed") +
+                     (c.completedBefore ? ", completed before" : ""));
+        store().setInt("ZQTutorial", 1);
+        const std::string completed = "ZQComplete" + std::to_string(c.level);
+        if (c.completedBefore)
+            store().setInt(completed, 1);
+        else
+            store().deleteKey(completed);
+        play(c.level);
+        if (c.success)
+            game::UIGameManager::Instance->GameCompelete("");
+        else
+            game::UIGameManager::Instance->GameOver("");
+        driver->advance(2.1);
+        const char* panel = c.success ? "Success" : "Failed";
+        ASSERT_TRUE(object(panel).activeSelf());
+        const int bannerRemovals = linesContaining("CloseBanner600_90");
+        ASSERT_TRUE(driver->tapObject("HomeBtn"));
+        EXPECT_EQ(linesContaining("CloseBanner600_90"), bannerRemovals + 1);
+        if (c.closingSequence) {
+            EXPECT_EQ(world().activeSceneName(), "StageHall");
+            EXPECT_FALSE(object(panel).activeSelf());
+            EXPECT_TRUE(object("Over").activeSelf());
+            driver->advance(1);
+            ASSERT_TRUE(driver->tapObject("Over")) << "a tap skips the sequence";
+            driver->frames(1);
+        }
+        EXPECT_EQ(world().activeSceneName(), "StartGame");
+        EXPECT_EQ(store().getString("OpenPanel"), "ChoicePanel");
+    }
 }
 
 TEST_F(ResultPanelsTest, TheClosingSequenceReturnsToLevelSelectionEightSecondsAfterItAppears) {

@@ -104,6 +104,7 @@ TEST_F(StartScreenTest, BackgroundBreathesAndTheCoupleSlidesIn) {
 
 // The settings' language buttons restart the game at the start panel, every label in the new
 // language; chapters opened for testers close again because the restart re-reads the store.
+// The button of the language in use carries a tick.
 TEST_F(StartScreenTest, LanguageButtonsRestartAtTheStartPanelInTheNewLanguage) {
     struct Case {
         std::string button, code, startLabel, firstTitle;
@@ -117,8 +118,17 @@ TEST_F(StartScreenTest, LanguageButtonsRestartAtTheStartPanelInTheNewLanguage) {
     object("StartPanel").getComponent<game::StartPanel>()->OpenLevel();
     openLevelSelection();
     EXPECT_FALSE(chapterLocked(24));
+    const auto marked = [&] {
+        std::string found;
+        for (const Case& c : cases)
+            if (shown("TipPanel/Panel/" + c.button + "/Current")) found += c.code;
+        return found;
+    };
+    std::string previous = "EN";  // the test's system language
     for (const Case& c : cases) {
         openSettings();
+        EXPECT_EQ(marked(), previous) << "settings mark the language in use";
+        previous = c.code;
         tap("TipPanel/Panel/" + c.button);
         driver->frames(4);
         ASSERT_EQ(world().activeSceneName(), "StartGame") << c.code;

@@ -163,6 +163,46 @@ TEST_F(WindowTest, KeysGiveTheBackKeyAndAScreenshotAndClosingEndsThePump) {
     EXPECT_FALSE(deliver(events, quit));
 }
 
+// F11 covers the whole display with a borderless window and brings the window back; each
+// time the window, what is drawn into it and the pointer mapping agree on its size (SDL's own
+// full-screen switch, left to a window manager, drew into a strip on a bare X server).
+TEST_F(WindowTest, FullScreenAndBackKeepDrawingAndPointerMappingRight) {
+    auto window = openWindow();
+    ASSERT_TRUE(window);
+    WindowEvents events(*window, engine_->world());
+    SDL_Rect display;
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &display), 0);
+    struct Step {
+        bool fullscreen;
+        int width, height;
+    };
+    for (const Step& step : {Step{true, display.w, display.h}, Step{false, 540, 960},
+                             Step{true, display.w, display.h}, Step{false, 540, 960}}) {
+        SCOPED_TRACE(step.fullscreen ? "full screen" : "window");
+        deliver(events, key(SDLK_F11));
+        events.pump();
+        EXPECT_EQ(window->isFullscreen(), step.fullscreen);
+        int pointsWide = 0, pointsHigh = 0;
+        SDL_GetWindowSize(window->sdlWindow(), &pointsWide, &pointsHigh);
+        EXPECT_EQ(pointsWide, step.width);
+        EXPECT_EQ(pointsHigh, step.height);
+        EXPECT_EQ(window->pixelWidth(), step.width);
+        EXPECT_EQ(window->pixelHeight(), step.height);
+        EXPECT_EQ(System::screenSize().width, step.width);
+        EXPECT_EQ(System::screenSize().height, step.height);
+
+        // The window's centre is the canvas's centre, and the canvas's top edge is where the
+        // letterbox puts it.
+        deliver(events, mouseButton(SDL_MOUSEBUTTONDOWN, step.width / 2, step.height / 2));
+        EXPECT_NEAR(Input::pointerPosition().x, 540, 2);
+        EXPECT_NEAR(Input::pointerPosition().y, 960, 2);
+        const Letterbox box = window->letterbox();
+        deliver(events, mouseButton(SDL_MOUSEBUTTONUP, step.width / 2, int(box.top)));
+        EXPECT_NEAR(Input::pointerPosition().y, 0, 2);
+        window->present(engine_->world());
+    }
+}
+
 TEST_F(WindowTest, RunsUntilTheGameQuitsOrTheTimeIsUp) {
     FrontEndOptions options;
     options.quitAfterSeconds = 0.5;

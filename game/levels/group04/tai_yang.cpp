@@ -20,7 +20,9 @@ void TaiYang::onClick() {
 
 void TaiYang::rong() {
     OpenObj("guang");
-    move("guang", {-15, -150, -2.288818e-05f}, 0.5f, Ease::Linear).loops(2).then(&TaiYang::Close);
+    move("guang", {-12.75f, -21.5f, -2.288818e-05f}, 0.5f, Ease::Linear)
+        .loops(2)
+        .then(&TaiYang::Close);
     after(1.5f, &TaiYang::A);
 }
 

@@ -22,7 +22,7 @@ void XiaYu::xiayu() {
 }
 
 void XiaYu::yun() {
-    moveX("wuyun", -279, 1.9f, Ease::Linear).then(&XiaYu::onTweenerComple);
+    moveX("wuyun", -237, 1.9f, Ease::Linear).then(&XiaYu::onTweenerComple);
 }
 
 void XiaYu::onTweenerComple() {

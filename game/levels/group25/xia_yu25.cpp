@@ -24,7 +24,7 @@ void XiaYu25::xiayu() {
 }
 
 void XiaYu25::yun() {
-    moveX("wuyun", -279, 1.9f, Ease::Linear).then(&XiaYu25::onTweenerComple);
+    moveX("wuyun", -237, 1.9f, Ease::Linear).then(&XiaYu25::onTweenerComple);
 }
 
 void XiaYu25::onTweenerComple() {
