@@ -509,6 +509,11 @@ void World::stopAllRoutines(const Component& owner) {
         if (r->ownerAddress == &owner) r->stopped = true;
 }
 
+size_t World::pendingInvokeCount() const {
+    return size_t(std::count_if(delayedCalls_.begin(), delayedCalls_.end(),
+                                [](const DelayedCall& d) { return !d.cancelled && d.owner; }));
+}
+
 size_t World::runningRoutineCount() const {
     return size_t(std::count_if(routines_.begin(), routines_.end(),
                                 [](const auto& r) { return !r->stopped && r->owner; }));

@@ -101,6 +101,8 @@ public:
     void invoke(Component& owner, std::function<void()> call, std::string label, float seconds);
     void cancelInvoke(const Component& owner, std::string_view operation);
     bool isInvoking(const Component& owner, std::string_view operation) const;
+    // Delayed calls still to come, of every live owner.
+    size_t pendingInvokeCount() const;
 
 private:
     friend class GameObject;

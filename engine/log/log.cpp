@@ -7,6 +7,7 @@ namespace {
 
 struct LogState {
     std::vector<std::string> lines;
+    std::vector<std::string> errorLines;
     size_t errors = 0;
     bool echo = true;
 };
@@ -33,7 +34,10 @@ const char* prefix(LogLevel level) {
 void Log::write(LogLevel level, std::string_view line) {
     LogState& s = state();
     s.lines.emplace_back(line);
-    if (level == LogLevel::Error) ++s.errors;
+    if (level == LogLevel::Error) {
+        ++s.errors;
+        s.errorLines.emplace_back(line);
+    }
     if (s.echo) std::fprintf(stderr, "%s%.*s\n", prefix(level), int(line.size()), line.data());
 }
 
@@ -51,8 +55,13 @@ size_t Log::errorCount() {
     return state().errors;
 }
 
+const std::vector<std::string>& Log::capturedErrors() {
+    return state().errorLines;
+}
+
 void Log::clearCaptured() {
     state().lines.clear();
+    state().errorLines.clear();
     state().errors = 0;
 }
 

@@ -21,6 +21,8 @@ public:
     static const std::vector<std::string>& captured();
     static bool contains(std::string_view text);
     static size_t errorCount();
+    // The error lines among them, in order.
+    static const std::vector<std::string>& capturedErrors();
     static void clearCaptured();
 
     // Tests silence stderr to keep their output readable; the capture still records.

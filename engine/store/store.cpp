@@ -155,4 +155,9 @@ void Store::deleteAll() {
     if (StoreDatabase* db = database()) db->eraseAll();
 }
 
+std::vector<std::string> Store::keys() {
+    StoreDatabase* db = database();
+    return db != nullptr ? db->keys() : std::vector<std::string>{};
+}
+
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -39,6 +40,8 @@ public:
     void setString(std::string_view key, std::string_view value);
     void deleteKey(std::string_view key);
     void deleteAll();
+    // Every key held, in byte order (tools that compare whole stores).
+    std::vector<std::string> keys();
 
     // Whether values go to a file (false while in memory).
     bool isPersistent() const { return persistent_; }

@@ -188,6 +188,13 @@ TEST_F(StoreTest, KeysAreExactTextIncludingChineseEndingNames) {
     EXPECT_FALSE(store.hasKey("ZQCurrentMaxLevel"));
     EXPECT_EQ(store.getInt("ZQcurrentMaxLevel", 5), 7);
     EXPECT_EQ(store.getString("雨中浪漫", "none"), "none");
+    // Listed in byte order, each exactly once; a removed key is gone from the list.
+    store.setString("Language", "EN");
+    store.setInt("ZQcurrentMaxLevel", 8);
+    EXPECT_EQ(store.keys(),
+              (std::vector<std::string>{"Language", "ZQcurrentMaxLevel", "雨中浪漫"}));
+    store.deleteKey("Language");
+    EXPECT_EQ(store.keys(), (std::vector<std::string>{"ZQcurrentMaxLevel", "雨中浪漫"}));
 }
 
 TEST_F(StoreTest, CloseReturnsToAnEmptyMemoryStore) {

@@ -1,0 +1,444 @@
+#include "game/explore/explorer.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+#include <thread>
+
+#include "engine/log/log.h"
+#include "game/achievements/achievement_manager.h"
+#include "game/core/ui_game_manager.h"
+#include "game/explore/explore_report.h"
+#include "game/explore/level_session.h"
+#include "game/explore/worker_pool.h"
+#include "game/scenario/scenario_file.h"
+
+namespace game {
+namespace {
+
+std::string joinLines(const StepLines& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+StepLines splitLines(const std::string& text) {
+    StepLines lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+// ---- the workers' side -----------------------------------------------------------------
+
+// Job "levels": which levels have a scene of their own, and the named endings of the
+// achievement table, as "level<TAB>name".
+Message listLevels(const ExploreOptions& options) {
+    LevelSession session(options.scenario, 1);
+    StepLines lines;
+    Settled settled;
+    Message answer{"levels"};
+    if (ScenarioRunner::Outcome problem = session.start(lines, settled))
+        return {"problem", *problem};
+    const UIGameManager* controller = UIGameManager::Instance.get();
+    for (int level = 1; controller && level <= int(controller->gamePanelArray.size()); ++level) {
+        const auto& root = controller->gamePanelArray[size_t(level - 1)];
+        if (root && root->childCount() > 0) answer.push_back("L" + std::to_string(level));
+    }
+    if (AchievementManager::Instance)
+        for (const AchievementData& ending :
+             AchievementManager::Instance->achievement.first().achievementGrounps)
+            answer.push_back("E" + std::to_string(ending.level) + "\t" + ending.achievementName);
+    return answer;
+}
+
+// Job "step": the level from a fresh start along `path`, then one action (none: the start).
+// Answer: problem, digest, settled kind, panel, ending, picture, changed at once, the step's
+// lines, errors, then the actions of the state reached.
+Message takeStep(const ExploreOptions& options, int level, const StepLines& path,
+                 const std::string& encodedAction) {
+    LevelSession session(options.scenario, level);
+    StepLines lines;
+    Settled settled;
+    bool changedAtOnce = false;
+    ScenarioRunner::Outcome problem = session.start(lines, settled);
+    if (!problem && !encodedAction.empty()) {
+        lines.clear();
+        problem = session.replay(path);
+        session.takeErrors();  // reported when the path itself was taken
+        if (!problem)
+            problem =
+                session.act(PlayerAction::decode(encodedAction), lines, settled, changedAtOnce);
+    }
+    std::string errors;
+    for (const std::string& error : session.takeErrors()) errors += error + "\n";
+    if (problem) errors += "the action failed: " + *problem + "\n";
+    Message answer{session.isImplemented() ? "ok" : "placeholder",
+                   session.digest(),
+                   std::to_string(int(settled.kind)),
+                   settled.panel,
+                   settled.ending,
+                   settled.picture,
+                   changedAtOnce ? "1" : "0",
+                   joinLines(lines),
+                   errors};
+    if (settled.kind == Settled::Kind::Quiet)
+        for (const PlayerAction& action : session.actions()) answer.push_back(action.encode());
+    return answer;
+}
+
+// Job "check": plays a written scenario file as the tests do.
+Message checkScenario(const ExploreOptions& options, const std::string& file) {
+    std::ostringstream report;
+    const int status = runScenarioFile(file, options.scenario, report);
+    return {status == kScenarioPassed ? "passed" : "failed", report.str()};
+}
+
+Message work(const ExploreOptions& options, const Message& job) {
+    engine::Log::setEchoToStderr(false);
+    engine::Log::clearCaptured();
+    if (job[0] == "levels") return listLevels(options);
+    if (job[0] == "check") return checkScenario(options, job[1]);
+    return takeStep(options, std::stoi(job[1]), splitLines(job[2]), job[3]);
+}
+
+// ---- the explorer's side ---------------------------------------------------------------
+
+struct Step {
+    std::string digest;
+    Settled settled;
+    bool changedAtOnce = false;
+    StepLines lines;
+    std::vector<std::string> errors;
+    std::vector<PlayerAction> actions;
+    bool placeholder = false;
+};
+
+Step readStep(const Message& answer) {
+    Step step;
+    if (answer.size() < 9) {
+        step.errors.push_back("the game crashed");
+        step.settled.kind = Settled::Kind::Locked;
+        return step;
+    }
+    step.placeholder = answer[0] == "placeholder";
+    step.digest = answer[1];
+    step.settled.kind = Settled::Kind(std::stoi(answer[2]));
+    step.settled.panel = answer[3];
+    step.settled.ending = answer[4];
+    step.settled.picture = answer[5];
+    step.changedAtOnce = answer[6] == "1";
+    step.lines = splitLines(answer[7]);
+    step.errors = splitLines(answer[8]);
+    for (size_t i = 9; i < answer.size(); ++i)
+        step.actions.push_back(PlayerAction::decode(answer[i]));
+    return step;
+}
+
+// A path's actions, without the waits, for findings: "pick 152, drop 152 on nanzhu".
+std::string describePath(const LevelGraph& graph, int state) {
+    std::vector<std::string> actions;
+    for (int at = state; at >= 0 && graph.states[size_t(at)].parent >= 0;
+         at = graph.states[size_t(at)].parent)
+        actions.push_back(graph.states[size_t(at)].via);
+    std::reverse(actions.begin(), actions.end());
+    if (actions.empty()) return "at the start";
+    std::string text = "after ";
+    for (size_t i = 0; i < actions.size(); ++i) text += (i ? ", " : "") + actions[i];
+    return text;
+}
+
+StepLines pathLines(const LevelGraph& graph, int state) {
+    std::vector<const StepLines*> steps;
+    for (int at = state; at >= 0 && graph.states[size_t(at)].parent >= 0;
+         at = graph.states[size_t(at)].parent)
+        steps.push_back(&graph.states[size_t(at)].lines);
+    StepLines lines;
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+        lines.insert(lines.end(), (*it)->begin(), (*it)->end());
+    return lines;
+}
+
+void addFinding(LevelGraph& graph, std::string key, std::string detail = "") {
+    graph.findings.push_back({std::move(key), std::move(detail)});
+}
+
+void exploreLevel(int level, const ExploreOptions& options, WorkerPool& pool,
+                  const std::vector<std::string>& tableEndings, LevelGraph& graph) {
+    const std::string prefix = "level " + std::to_string(level) + ": ";
+    const auto started = std::chrono::steady_clock::now();
+    graph.level = level;
+    graph.expectedEndings = tableEndings;
+    std::map<std::string, int> known;            // digest -> state
+    std::map<std::string, bool> subjectChanges;  // "tap x" / "pick N" / "item N" -> ever changed
+    std::set<int> offeredItems;
+
+    auto addState = [&](Step step, int parent, const std::string& via) {
+        ExploredState state;
+        state.digest = step.digest;
+        state.parent = parent;
+        state.via = via;
+        state.depth = parent < 0 ? 0 : graph.states[size_t(parent)].depth + 1;
+        state.settled = step.settled;
+        state.lines = std::move(step.lines);
+        state.actions = std::move(step.actions);
+        graph.states.push_back(std::move(state));
+        const int index = int(graph.states.size()) - 1;
+        known[graph.states.back().digest] = index;
+        return index;
+    };
+    auto noteErrors = [&](const Step& step, int parent, const std::string& via) {
+        for (const std::string& error : step.errors)
+            addFinding(
+                graph, prefix + "error " + error,
+                describePath(graph, parent) + (parent >= 0 || !via.empty() ? ", " : "") + via);
+    };
+
+    Step start = readStep(pool.run({{"step", std::to_string(level), "", ""}})[0]);
+    noteErrors(start, -1, "");
+    addState(std::move(start), -1, "");
+
+    std::vector<int> frontier{0};
+    while (!frontier.empty()) {
+        std::vector<Message> jobs;
+        std::vector<std::pair<int, PlayerAction>> tried;
+        for (int index : frontier) {
+            const ExploredState& state = graph.states[size_t(index)];
+            if (state.settled.kind != Settled::Kind::Quiet || state.depth >= options.depth)
+                continue;
+            const std::string path = joinLines(pathLines(graph, index));
+            for (const PlayerAction& action : state.actions) {
+                jobs.push_back({"step", std::to_string(level), path, action.encode()});
+                tried.emplace_back(index, action);
+                subjectChanges.try_emplace(action.subject(), false);
+                if (action.kind != PlayerAction::Kind::Tap &&
+                    action.kind != PlayerAction::Kind::Pick)
+                    offeredItems.insert(action.item);
+            }
+        }
+        const std::vector<Message> answers = pool.run(jobs);
+        std::vector<int> next;
+        std::set<int> changedSomething;
+        for (size_t i = 0; i < answers.size(); ++i) {
+            const auto& [from, action] = tried[i];
+            Step step = readStep(answers[i]);
+            ++graph.actionsTried;
+            noteErrors(step, from, action.line);
+            const bool changed = step.digest != graph.states[size_t(from)].digest;
+            if (changed || step.changedAtOnce) subjectChanges[action.subject()] = true;
+            if (changed) changedSomething.insert(from);
+            auto found = known.find(step.digest);
+            int to;
+            if (found != known.end()) {
+                to = found->second;
+            } else {
+                to = addState(std::move(step), from, action.line);
+                next.push_back(to);
+            }
+            if (changed) graph.transitions.push_back({from, to, action.line});
+        }
+        for (int index : frontier) {
+            const ExploredState& state = graph.states[size_t(index)];
+            const bool expanded =
+                state.settled.kind == Settled::Kind::Quiet && state.depth < options.depth;
+            if (state.settled.kind == Settled::Kind::Locked)
+                addFinding(graph, prefix + "stuck (locked, nothing pending) " +
+                                      describePath(graph, index));
+            else if (state.settled.kind == Settled::Kind::TimedOut)
+                addFinding(graph, prefix + "still busy after 30 s " + describePath(graph, index));
+            else if (expanded && !changedSomething.count(index))
+                addFinding(graph, prefix + "stuck (no action changes anything) " +
+                                      describePath(graph, index));
+            if (state.settled.kind == Settled::Kind::Quiet && state.depth >= options.depth)
+                ++graph.statesAtDepthLimit;
+        }
+        frontier = std::move(next);
+    }
+
+    // Endings, each with the shortest path that reaches it (the states come in path order).
+    for (size_t i = 0; i < graph.states.size(); ++i) {
+        const ExploredState& state = graph.states[i];
+        if (state.settled.kind != Settled::Kind::Ended) continue;
+        const std::string key =
+            state.settled.panel + "|" + state.settled.ending + "|" + state.settled.picture;
+        if (std::any_of(graph.endings.begin(), graph.endings.end(),
+                        [&](const ReachedEnding& e) { return e.key == key; }))
+            continue;
+        StepLines lines = graph.states.front().lines;
+        const StepLines path = pathLines(graph, int(i));
+        lines.insert(lines.end(), path.begin(), path.end());
+        graph.endings.push_back({key, state.settled.panel, state.settled.ending,
+                                 state.settled.picture, int(i), state.depth, std::move(lines),
+                                 describePath(graph, int(i))});
+    }
+    for (const std::string& name : tableEndings)
+        if (std::none_of(graph.endings.begin(), graph.endings.end(),
+                         [&](const ReachedEnding& e) { return e.name == name; }))
+            addFinding(graph, prefix + "unreachable ending \"" + name + "\"",
+                       "in the achievement table, reached by no path of at most " +
+                           std::to_string(options.depth) + " actions");
+    for (const ReachedEnding& ending : graph.endings)
+        if (!ending.name.empty() &&
+            std::find(tableEndings.begin(), tableEndings.end(), ending.name) == tableEndings.end())
+            addFinding(graph,
+                       prefix + "ending \"" + ending.name + "\" is not in the achievement table",
+                       "reached " + ending.path);
+    for (int item : offeredItems)
+        if (!subjectChanges["item " + std::to_string(item)])
+            addFinding(graph, prefix + "item " + std::to_string(item) + " is accepted by no drop");
+    for (const auto& [subject, changes] : subjectChanges)
+        if (!changes && !subject.starts_with("item "))
+            addFinding(graph, prefix + subject + " never changes anything");
+    graph.seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+std::vector<std::string> readAccepted(const std::filesystem::path& file) {
+    std::vector<std::string> accepted;
+    std::ifstream in(file);
+    for (std::string line; std::getline(in, line);) {
+        if (line.empty() || line[0] == '#') continue;
+        const size_t bar = line.find(" | ");
+        accepted.push_back(line.substr(0, bar));
+    }
+    return accepted;
+}
+
+std::optional<std::string> badOutputFolder(const std::filesystem::path& out) {
+    std::error_code error;
+    std::filesystem::create_directories(out, error);
+    if (error) return "cannot create the output folder " + out.string() + ": " + error.message();
+    const std::filesystem::path probe = out / ".explore-write-test";
+    std::ofstream file(probe);
+    if (!file) return "cannot write in the output folder " + out.string();
+    file.close();
+    std::filesystem::remove(probe, error);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<std::string> readExploreArgument(ExploreOptions& options, const std::string& flag,
+                                               const std::string& value) {
+    auto number = [&](int& into) -> bool {
+        char* end = nullptr;
+        const long parsed = std::strtol(value.c_str(), &end, 10);
+        if (value.empty() || *end != '\0') return false;
+        into = int(parsed);
+        return true;
+    };
+    if (flag == "--explore") {
+        if (value == "all") return std::nullopt;
+        int level = 0;
+        if (!number(level))
+            return "--explore needs a level number or \"all\", not \"" + value + "\"";
+        options.levels.push_back(level);
+    } else if (flag == "--depth") {
+        if (!number(options.depth)) return "--depth needs a whole number, not \"" + value + "\"";
+    } else if (flag == "--jobs") {
+        if (!number(options.jobs) || options.jobs < 1)
+            return "--jobs needs a whole number of 1 or more, not \"" + value + "\"";
+    } else if (flag == "--out") {
+        options.out = value;
+    } else if (flag == "--accepted") {
+        options.accepted = value;
+    } else {
+        return "unknown option " + flag;
+    }
+    return std::nullopt;
+}
+
+int explore(const ExploreOptions& options, std::ostream& out) {
+    for (int level : options.levels)
+        if (level < 1 || level > options.levelCount) {
+            out << "explore: level " << level << " is not in the game (levels 1 to "
+                << options.levelCount << ")\n";
+            return kExploreBadInput;
+        }
+    if (options.depth <= 0) {
+        out << "explore: the depth must be 1 or more, not " << options.depth << "\n";
+        return kExploreBadInput;
+    }
+    if (std::optional<std::string> problem = badOutputFolder(options.out)) {
+        out << "explore: " << *problem << "\n";
+        return kExploreBadInput;
+    }
+    if (!options.accepted.empty() && !std::ifstream(options.accepted)) {
+        out << "explore: cannot read the accepted findings " << options.accepted.string() << "\n";
+        return kExploreBadInput;
+    }
+    const int jobs =
+        options.jobs > 0 ? options.jobs : std::max(1, int(std::thread::hardware_concurrency()));
+    out.flush();
+    WorkerPool pool(jobs, [&options](const Message& job) { return work(options, job); });
+
+    const Message listed = pool.run({{"levels"}})[0];
+    if (listed.empty() || listed[0] != "levels") {
+        out << "explore: the play scene does not start: "
+            << (listed.size() > 1 ? listed[1] : std::string("the game crashed")) << "\n";
+        return kExploreBadInput;
+    }
+    std::set<int> implemented;
+    std::map<int, std::vector<std::string>> tableEndings = options.extraTableEndings;
+    for (size_t i = 1; i < listed.size(); ++i) {
+        if (listed[i][0] == 'L') implemented.insert(std::stoi(listed[i].substr(1)));
+        if (listed[i][0] == 'E') {
+            const size_t tab = listed[i].find('\t');
+            tableEndings[std::stoi(listed[i].substr(1, tab - 1))].push_back(
+                listed[i].substr(tab + 1));
+        }
+    }
+    std::vector<int> levels = options.levels;
+    if (levels.empty()) levels.assign(implemented.begin(), implemented.end());
+    for (int level : levels)
+        if (!implemented.count(level)) {
+            out << "explore: level " << level
+                << " has no scene of its own yet (its scene is the placeholder)\n";
+            return kExploreBadInput;
+        }
+
+    const std::vector<std::string> accepted =
+        options.accepted.empty() ? std::vector<std::string>{} : readAccepted(options.accepted);
+    std::vector<LevelGraph> graphs;
+    int unaccepted = 0;
+    for (int level : levels) {
+        LevelGraph& graph = graphs.emplace_back();
+        exploreLevel(level, options, pool, tableEndings[level], graph);
+        const std::vector<std::string> written = writeLevelResults(graph, options.out);
+        // Every scenario written must pass when played, as the tests play it.
+        std::vector<Message> checks;
+        for (const std::string& file : written) checks.push_back({"check", file});
+        const std::vector<Message> results = pool.run(checks);
+        for (size_t i = 0; i < results.size(); ++i)
+            if (results[i].empty() || results[i][0] != "passed")
+                addFinding(graph,
+                           "level " + std::to_string(level) + ": written scenario " + written[i] +
+                               " does not pass",
+                           results[i].size() > 1 ? results[i][1] : "");
+        writeFindings(graph, options.out);
+        for (const Finding& finding : graph.findings) {
+            const bool ok =
+                std::find(accepted.begin(), accepted.end(), finding.key) != accepted.end();
+            if (!ok) ++unaccepted;
+            out << (ok ? "accepted: " : "FINDING: ") << finding.key
+                << (finding.detail.empty() ? "" : " (" + finding.detail + ")") << "\n";
+        }
+    }
+    const std::string table = summaryTable(graphs);
+    out << "\n" << table;
+    std::ofstream(options.out / "summary.md") << table;
+    if (unaccepted > 0) {
+        out << unaccepted << " finding(s) not in the accepted list\n";
+        return kExploreFindings;
+    }
+    return kExploreClean;
+}
+
+}  // namespace game
