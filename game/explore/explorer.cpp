@@ -1,5 +1,6 @@
 #include "game/explore/explorer.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <thread>
 
 #include "engine/log/log.h"
+#include "engine/store/store.h"
 #include "game/achievements/achievement_manager.h"
 #include "game/core/ui_game_manager.h"
 #include "game/explore/explore_report.h"
@@ -59,24 +61,29 @@ Message listLevels(const ExploreOptions& options) {
     return answer;
 }
 
-// Job "step": the level from a fresh start along `path`, then one action (none: the start).
-// Answer: problem, digest, settled kind, panel, ending, picture, changed at once, the step's
-// lines, errors, then the actions of the state reached.
-Message takeStep(const ExploreOptions& options, int level, const StepLines& path,
-                 const std::string& encodedAction) {
-    LevelSession session(options.scenario, level);
-    StepLines lines;
-    Settled settled;
-    bool changedAtOnce = false;
-    ScenarioRunner::Outcome problem = session.start(lines, settled);
-    if (!problem && !encodedAction.empty()) {
-        lines.clear();
-        problem = session.replay(path);
-        session.takeErrors();  // reported when the path itself was taken
-        if (!problem)
-            problem =
-                session.act(PlayerAction::decode(encodedAction), lines, settled, changedAtOnce);
-    }
+// Sub-answers travel packed into one text of a worker's answer.
+constexpr char kFieldSeparator = '\x1f';
+
+std::string pack(const Message& fields) {
+    std::string text;
+    for (size_t i = 0; i < fields.size(); ++i)
+        text += (i ? std::string(1, kFieldSeparator) : "") + fields[i];
+    return text;
+}
+
+Message unpack(const std::string& text) {
+    Message fields;
+    size_t from = 0;
+    for (size_t at; (at = text.find(kFieldSeparator, from)) != std::string::npos; from = at + 1)
+        fields.push_back(text.substr(from, at - from));
+    fields.push_back(text.substr(from));
+    return fields;
+}
+
+// One step's answer: problem, digest, settled kind, panel, ending, picture, changed at once,
+// the step's lines, errors, then the actions of the state reached.
+Message stepAnswer(LevelSession& session, const Settled& settled, bool changedAtOnce,
+                   const StepLines& lines, const ScenarioRunner::Outcome& problem) {
     std::string errors;
     for (const std::string& error : session.takeErrors()) errors += error + "\n";
     if (problem) errors += "the action failed: " + *problem + "\n";
@@ -94,6 +101,62 @@ Message takeStep(const ExploreOptions& options, int level, const StepLines& path
     return answer;
 }
 
+// Reads a whole pipe until its writer ends.
+std::string readToEnd(int fd) {
+    std::string text;
+    char buffer[65536];
+    for (ssize_t got; (got = ::read(fd, buffer, sizeof buffer)) > 0;)
+        text.append(buffer, size_t(got));
+    return text;
+}
+
+// The state that `path` reaches, played once from a fresh start; then each action tried in a
+// fork() of it (copy-on-write: game, routines and store as they are), so every action starts
+// from exactly that state. Job "expand": level, path, actions; no actions: the start itself.
+Message expandState(const ExploreOptions& options, int level, const StepLines& path,
+                    const std::vector<std::string>& actions) {
+    LevelSession session(options.scenario, level);
+    StepLines lines;
+    Settled settled;
+    ScenarioRunner::Outcome problem = session.start(lines, settled);
+    if (actions.empty()) return {pack(stepAnswer(session, settled, false, lines, problem))};
+    if (!problem) problem = session.replay(path);
+    session.takeErrors();  // reported when the path itself was taken
+    engine::Store::moveToMemory();
+    Message answers;
+    for (const std::string& encoded : actions) {
+        int answerPipe[2];
+        if (problem || ::pipe(answerPipe) != 0) {
+            answers.push_back(pack({"crashed"}));
+            continue;
+        }
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(answerPipe[0]);
+            StepLines stepLines;
+            Settled stepSettled;
+            bool changedAtOnce = false;
+            const ScenarioRunner::Outcome stepProblem =
+                session.act(PlayerAction::decode(encoded), stepLines, stepSettled, changedAtOnce);
+            const std::string answer =
+                pack(stepAnswer(session, stepSettled, changedAtOnce, stepLines, stepProblem));
+            for (size_t at = 0; at < answer.size();) {
+                const ssize_t written =
+                    ::write(answerPipe[1], answer.data() + at, answer.size() - at);
+                if (written <= 0) break;
+                at += size_t(written);
+            }
+            std::_Exit(0);  // nothing of the copy is torn down: it shares the scratch folder
+        }
+        ::close(answerPipe[1]);
+        std::string answer = child > 0 ? readToEnd(answerPipe[0]) : "";
+        ::close(answerPipe[0]);
+        if (child > 0) ::waitpid(child, nullptr, 0);
+        answers.push_back(answer.empty() ? pack({"crashed"}) : answer);
+    }
+    return answers;
+}
+
 // Job "check": plays a written scenario file as the tests do.
 Message checkScenario(const ExploreOptions& options, const std::string& file) {
     std::ostringstream report;
@@ -106,7 +169,8 @@ Message work(const ExploreOptions& options, const Message& job) {
     engine::Log::clearCaptured();
     if (job[0] == "levels") return listLevels(options);
     if (job[0] == "check") return checkScenario(options, job[1]);
-    return takeStep(options, std::stoi(job[1]), splitLines(job[2]), job[3]);
+    return expandState(options, std::stoi(job[1]), splitLines(job[2]),
+                       std::vector<std::string>(job.begin() + 3, job.end()));
 }
 
 // ---- the explorer's side ---------------------------------------------------------------
@@ -121,7 +185,8 @@ struct Step {
     bool placeholder = false;
 };
 
-Step readStep(const Message& answer) {
+Step readStep(const std::string& packed) {
+    const Message answer = unpack(packed);
     Step step;
     if (answer.size() < 9) {
         step.errors.push_back("the game crashed");
@@ -166,8 +231,18 @@ StepLines pathLines(const LevelGraph& graph, int state) {
     return lines;
 }
 
+// One finding per key: the first (shortest) path that shows it stands for the others.
 void addFinding(LevelGraph& graph, std::string key, std::string detail = "") {
+    for (const Finding& finding : graph.findings)
+        if (finding.key == key) return;
     graph.findings.push_back({std::move(key), std::move(detail)});
+}
+
+// A stuck state is named by the action that led into it, its whole path is the detail.
+void addStuck(LevelGraph& graph, const std::string& prefix, const std::string& why, int state) {
+    const ExploredState& stuck = graph.states[size_t(state)];
+    addFinding(graph, prefix + why + (stuck.parent < 0 ? " at the start" : " after " + stuck.via),
+               describePath(graph, state));
 }
 
 void exploreLevel(int level, const ExploreOptions& options, WorkerPool& pool,
@@ -201,7 +276,7 @@ void exploreLevel(int level, const ExploreOptions& options, WorkerPool& pool,
                 describePath(graph, parent) + (parent >= 0 || !via.empty() ? ", " : "") + via);
     };
 
-    Step start = readStep(pool.run({{"step", std::to_string(level), "", ""}})[0]);
+    Step start = readStep(pool.run({{"expand", std::to_string(level), ""}})[0].at(0));
     noteErrors(start, -1, "");
     addState(std::move(start), -1, "");
 
@@ -211,11 +286,13 @@ void exploreLevel(int level, const ExploreOptions& options, WorkerPool& pool,
         std::vector<std::pair<int, PlayerAction>> tried;
         for (int index : frontier) {
             const ExploredState& state = graph.states[size_t(index)];
-            if (state.settled.kind != Settled::Kind::Quiet || state.depth >= options.depth)
+            if (state.settled.kind != Settled::Kind::Quiet || state.depth >= options.depth ||
+                state.actions.empty())
                 continue;
-            const std::string path = joinLines(pathLines(graph, index));
+            Message& job = jobs.emplace_back(
+                Message{"expand", std::to_string(level), joinLines(pathLines(graph, index))});
             for (const PlayerAction& action : state.actions) {
-                jobs.push_back({"step", std::to_string(level), path, action.encode()});
+                job.push_back(action.encode());
                 tried.emplace_back(index, action);
                 subjectChanges.try_emplace(action.subject(), false);
                 if (action.kind != PlayerAction::Kind::Tap &&
@@ -223,7 +300,10 @@ void exploreLevel(int level, const ExploreOptions& options, WorkerPool& pool,
                     offeredItems.insert(action.item);
             }
         }
-        const std::vector<Message> answers = pool.run(jobs);
+        std::vector<std::string> answers;
+        for (Message& answer : pool.run(jobs))
+            for (std::string& one : answer) answers.push_back(std::move(one));
+        answers.resize(tried.size());  // a crashed worker answers its whole job at once
         std::vector<int> next;
         std::set<int> changedSomething;
         for (size_t i = 0; i < answers.size(); ++i) {
@@ -249,13 +329,11 @@ void exploreLevel(int level, const ExploreOptions& options, WorkerPool& pool,
             const bool expanded =
                 state.settled.kind == Settled::Kind::Quiet && state.depth < options.depth;
             if (state.settled.kind == Settled::Kind::Locked)
-                addFinding(graph, prefix + "stuck (locked, nothing pending) " +
-                                      describePath(graph, index));
+                addStuck(graph, prefix, "stuck (locked, nothing pending)", index);
             else if (state.settled.kind == Settled::Kind::TimedOut)
-                addFinding(graph, prefix + "still busy after 30 s " + describePath(graph, index));
+                addStuck(graph, prefix, "stuck (locked, still busy after 30 s)", index);
             else if (expanded && !changedSomething.count(index))
-                addFinding(graph, prefix + "stuck (no action changes anything) " +
-                                      describePath(graph, index));
+                addStuck(graph, prefix, "stuck (no action changes anything)", index);
             if (state.settled.kind == Settled::Kind::Quiet && state.depth >= options.depth)
                 ++graph.statesAtDepthLimit;
         }

@@ -73,6 +73,20 @@ std::optional<std::string> nameFinding(const engine::World& world, engine::GameO
     return std::nullopt;
 }
 
+// The name of the first empty bar slot a drop lands on, if any.
+std::optional<std::string> freeBarSlot(const engine::World& world) {
+    const ItemPack* bar = ItemPack::Instance.get();
+    for (ItemGrid* slot : barSlots()) {
+        engine::GameObject& object = slot->gameObject();
+        if (slot == bar->mergeItem.get() || slot->GetItem() || !isShown(object)) continue;
+        if (!object.compareTag(Constant::NormalItem) ||
+            landingProblem(world, engine::rectangleCentreOnScreen(object), object))
+            continue;
+        if (std::optional<std::string> name = nameFinding(world, object)) return name;
+    }
+    return std::nullopt;
+}
+
 std::string quotedWord(const std::string& name) {
     const bool plain = !name.empty() && name.find_first_of(" \t#\"\\") == std::string::npos;
     return plain ? name : "\"" + name + "\"";
@@ -191,7 +205,8 @@ Settled LevelSession::settle(StepLines& lines, const std::vector<std::string>& k
             }
         }
         if (frames >= limit) {
-            settled.kind = Settled::Kind::TimedOut;
+            // Past the limit an unlocked level is the player's turn all the same.
+            settled.kind = unlocked ? Settled::Kind::Quiet : Settled::Kind::TimedOut;
             break;
         }
         runner_.driver().frames(1);
@@ -254,6 +269,11 @@ std::vector<PlayerAction> LevelSession::actions() const {
                              "drop " + id + " on " + quotedWord(target)});
         if (canMerge && slot != bar->mergeItem.get())
             found.push_back({PlayerAction::Kind::Merge, item->id(), "", "merge " + id});
+        // The merge slot's item can go back onto the bar, onto a free slot of it.
+        if (slot == bar->mergeItem.get())
+            if (std::optional<std::string> freeSlot = freeBarSlot(world))
+                found.push_back({PlayerAction::Kind::Drop, item->id(), *freeSlot,
+                                 "drop " + id + " on " + quotedWord(*freeSlot)});
     }
     return found;
 }

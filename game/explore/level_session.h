@@ -21,7 +21,7 @@ struct Settled {
         Quiet,     // unlocked, nothing pending: the player's turn
         Locked,    // locked with nothing pending that could unlock it: stuck
         Ended,     // a result panel shows
-        TimedOut,  // still busy after kMaxSettleSeconds
+        TimedOut,  // still busy and locked after kMaxSettleSeconds
     };
     Kind kind = Kind::Quiet;
     std::string panel;    // "success" / "failure" when Ended
@@ -34,7 +34,8 @@ struct Settled {
 // 1/60 s steps with seeded random numbers: the same lines always give the same game.
 class LevelSession {
 public:
-    // At most this much game time for a level to come to rest after an action (seconds).
+    // At most this much game time for a level to come to rest after an action (seconds);
+    // an unlocked level still busy then (an animation that loops) is the player's turn.
     static constexpr double kMaxSettleSeconds = 30;
     // An unlocked level whose state holds still this long, with only repeating work left
     // (routines and tweens, no delayed call), is at rest too (seconds; checked every

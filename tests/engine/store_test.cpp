@@ -197,6 +197,21 @@ TEST_F(StoreTest, KeysAreExactTextIncludingChineseEndingNames) {
     EXPECT_EQ(store.keys(), (std::vector<std::string>{"ZQcurrentMaxLevel", "雨中浪漫"}));
 }
 
+TEST_F(StoreTest, MoveToMemoryKeepsEveryValueAndLeavesTheFileAlone) {
+    ASSERT_TRUE(Store::open(file_));
+    Store& store = Store::instance();
+    store.setInt("ZQcurrentMaxLevel", 7);
+    store.setString("Language", "EN");
+    Store::moveToMemory();
+    EXPECT_FALSE(store.isPersistent());
+    EXPECT_EQ(store.getInt("ZQcurrentMaxLevel"), 7);
+    EXPECT_EQ(store.getString("Language"), "EN");
+    store.setInt("雨中浪漫", 1);
+    ASSERT_TRUE(Store::open(file_));
+    EXPECT_FALSE(store.hasKey("雨中浪漫"));
+    EXPECT_EQ(store.getInt("ZQcurrentMaxLevel"), 7);
+}
+
 TEST_F(StoreTest, CloseReturnsToAnEmptyMemoryStore) {
     ASSERT_TRUE(Store::open(file_));
     Store::instance().setInt("Bgm", 0);

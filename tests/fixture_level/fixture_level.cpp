@@ -13,6 +13,7 @@
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/constant.h"
+#include "tests/fixture_level/broken_variants.h"
 #include "tests/fixture_level/fixture_scripts.h"
 
 namespace fixture_level {
@@ -20,7 +21,11 @@ namespace {
 
 using Json = nlohmann::json;
 
-constexpr const char* kLevelFile = LOVEDROPS_SOURCE_DIR "/tests/fixture_level/fixture_level.json";
+std::filesystem::path& levelFile() {
+    static std::filesystem::path file =
+        LOVEDROPS_SOURCE_DIR "/tests/fixture_level/fixture_level.json";
+    return file;
+}
 constexpr const char* kLevelName = "Fixture";
 
 // The object at `path` ("Canvas/Levels") among `objects` and their children, or none.
@@ -73,7 +78,8 @@ bool buildPlaySceneWithFixture(std::vector<std::unique_ptr<engine::GameObject>>&
         engine::Log::error(file.string() + ": the fixture level finds no list of levels to join");
         return false;
     }
-    const std::filesystem::path include = std::filesystem::relative(kLevelFile, file.parent_path());
+    const std::filesystem::path include =
+        std::filesystem::relative(levelFile(), file.parent_path());
     (*parent)["children"].push_back({{"include", include.generic_string()}, {"name", kLevelName}});
     (*controller)["gamePanelArray"].push_back(parentPath + "/" + kLevelName);
     engine::SceneFileResult built = engine::SceneFile::loadString(document.dump(), file);
@@ -83,9 +89,15 @@ bool buildPlaySceneWithFixture(std::vector<std::unique_ptr<engine::GameObject>>&
 
 }  // namespace
 
+void setLevelFile(const std::filesystem::path& file) {
+    levelFile() = file;
+}
+
 void installFixtureLevel(engine::HeadlessDriver& driver) {
     engine::Registry::add<NanZhu99>();
     engine::Registry::add<NvZhu99>();
+    engine::Registry::add<NanZhu99NeverUnlocks>();
+    engine::Registry::add<NanZhu99MissingObject>();
     driver.world().setSceneBuilder(
         [](const std::string& name, std::vector<std::unique_ptr<engine::GameObject>>& roots) {
             if (name == game::Constant::StageHallScene) return buildPlaySceneWithFixture(roots);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace engine {
 class HeadlessDriver;
 }
@@ -13,5 +15,7 @@ constexpr int kFixtureLevel = 26;
 // Registers the fixture level's scripts and makes the play scene load with the level in it.
 // The game's data and every other scene stay as they are.
 void installFixtureLevel(engine::HeadlessDriver& driver);
+// The level file the fixture level is read from (a broken variant's copy, say).
+void setLevelFile(const std::filesystem::path& file);
 
 }  // namespace fixture_level
