@@ -434,6 +434,7 @@ std::optional<std::string> readExploreArgument(ExploreOptions& options, const st
 }
 
 int explore(const ExploreOptions& options, std::ostream& out) {
+    const auto began = std::chrono::steady_clock::now();
     for (int level : options.levels)
         if (level < 1 || level > options.levelCount) {
             out << "explore: level " << level << " is not in the game (levels 1 to "
@@ -507,6 +508,15 @@ int explore(const ExploreOptions& options, std::ostream& out) {
             if (!ok) ++unaccepted;
             out << (ok ? "accepted: " : "FINDING: ") << finding.key
                 << (finding.detail.empty() ? "" : " (" + finding.detail + ")") << "\n";
+        }
+    }
+    if (options.totals) {
+        *options.totals = {
+            int(graphs.size()), 0, 0,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count()};
+        for (const LevelGraph& graph : graphs) {
+            options.totals->states += int(graph.states.size());
+            options.totals->actions += graph.actionsTried;
         }
     }
     const std::string table = summaryTable(graphs);

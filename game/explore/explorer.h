@@ -11,6 +11,14 @@
 
 namespace game {
 
+// What an exploration did, all levels together (for the benchmark).
+struct ExploreTotals {
+    int levels = 0;
+    int states = 0;
+    int actions = 0;
+    double seconds = 0;  // wall time of the whole run
+};
+
 // What `lovedrops --explore` is asked to do (game/explore/README.md).
 struct ExploreOptions {
     static constexpr int kDefaultDepth = 10;
@@ -24,6 +32,7 @@ struct ExploreOptions {
     int levelCount = 25;             // levels 1..levelCount exist
     // Named endings a level has beyond those of the achievement table (the fixture's).
     std::map<int, std::vector<std::string>> extraTableEndings;
+    ExploreTotals* totals = nullptr;  // filled in when given
 };
 
 // Exit statuses of an exploration.
