@@ -80,7 +80,7 @@ std::vector<std::string> writeLevelResults(const LevelGraph& graph,
                                  ".scenario";
         std::ofstream file(folder / name);
         file << "# Written by lovedrops --explore: the shortest way (" << ending.length
-             << " actions) to the ending "
+             << (ending.length == 1 ? " action" : " actions") << ") to the ending "
              << (ending.name.empty() ? "without a name" : "\"" + ending.name + "\"") << " of level "
              << graph.level << ".\n# Result picture: " << ending.picture << "\n";
         for (const std::string& line : ending.lines) file << line << "\n";

@@ -220,11 +220,6 @@ engine::GameObject* LevelSession::levelRoot() const {
     return controller && controller->scene ? &controller->scene->gameObject() : nullptr;
 }
 
-bool LevelSession::isImplemented() const {
-    const engine::GameObject* root = levelRoot();
-    return root && root->childCount() > 0;
-}
-
 std::vector<PlayerAction> LevelSession::actions() const {
     std::vector<PlayerAction> found;
     engine::GameObject* root = levelRoot();

@@ -59,8 +59,6 @@ public:
     std::vector<PlayerAction> actions() const;
     // A digest of everything that decides what can still happen (see README.md).
     std::string digest() const;
-    // Whether the level's scene has anything in it (a placeholder level has not).
-    bool isImplemented() const;
     // Error lines logged since the session started or since the last call.
     std::vector<std::string> takeErrors();
 
