@@ -20,6 +20,7 @@
 #include "game/core/constant.h"
 #include "game/core/game_setup.h"
 #include "game/core/settings.h"
+#include "game/explore/explorer.h"
 #include "game/scenario/scenario_file.h"
 
 #ifdef __ANDROID__
@@ -48,6 +49,13 @@ constexpr const char* kUsage = R"(Usage: lovedrops [options]
   --version               print the game's version
   --log FILE              append every log line to FILE as well (a scenario keeps the console
                           for its report and shows only the log's last lines)
+  --explore N|all         explore level N (or every implemented level) headless: every
+                          ending's shortest way as a scenario, stuck states, dead taps and
+                          items, a state graph and a summary (game/explore/README.md)
+  --depth D               with --explore: at most D actions on one path (default 10)
+  --jobs J                with --explore: J worker processes (default: one per core)
+  --out DIR               with --explore: where results go (default build/explore)
+  --accepted FILE         with --explore: findings listed there do not fail the run
   --help                  show this text
 )";
 
@@ -62,6 +70,8 @@ struct Options {
     std::string scene = game::Constant::InitScene;
     std::string scenario;
     std::string logFile;
+    bool explore = false;
+    game::ExploreOptions exploration;
 };
 
 std::optional<double> parseSeconds(std::string_view text) {
@@ -126,6 +136,14 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
                 if (*end != '\0') return fail("--seed needs a whole number");
                 options.engine.randomSeed = uint32_t(seed);
             }
+        } else if (arg == "--explore" || arg == "--depth" || arg == "--jobs" || arg == "--out" ||
+                   arg == "--accepted") {
+            auto text = value();
+            if (!text || text->empty()) return fail(std::string(arg) + " needs a value");
+            if (arg == "--explore") options.explore = true;
+            if (auto problem = game::readExploreArgument(options.exploration, std::string(arg),
+                                                         std::string(*text)))
+                return fail(*problem);
         } else {
             return fail("unknown option " + std::string(arg));
         }
@@ -135,7 +153,20 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
         return fail(
             "--scenario plays from the boot scene with a store of its own, to its end: "
             "--store, --seconds and --scene do not go with it");
+    if (options.explore && !options.scenario.empty())
+        return fail("--explore and --scenario do not go together");
     return options;
+}
+
+// Explores headless; every game it plays runs as a scenario's does.
+int runExplorer(Options& options) {
+    game::ScenarioOptions& scenario = options.exploration.scenario;
+    scenario.dataRoot = options.engine.dataRoot;
+    if (options.engine.randomSeed) scenario.randomSeed = *options.engine.randomSeed;
+    scenario.languageOverride = options.engine.languageOverride;
+    scenario.adConfigAddress = options.adConfig;
+    scenario.nativePart = options.native;
+    return game::explore(options.exploration, std::cout);
 }
 
 // A scenario runs headless on the engine it makes itself.
@@ -171,6 +202,7 @@ int main(int argc, char** argv) {
 #endif
     if (!options->logFile.empty() && !engine::Log::setFile(options->logFile)) return 2;
     if (!options->scenario.empty()) return playScenario(*options);
+    if (options->explore) return runExplorer(*options);
 
     engine::Engine engine(options->engine);
     if (!options->adConfig.empty()) game::Settings::override("adConfigAddress", options->adConfig);

@@ -165,6 +165,11 @@ void Scheduler::stopAllRoutines(const Component& owner) {
     for (RunningRoutine* r : found->second) r->stopped = true;
 }
 
+size_t Scheduler::pendingInvokeCount() const {
+    return size_t(std::count_if(delayedCalls_.begin(), delayedCalls_.end(),
+                                [](const DelayedCall& d) { return !d.cancelled && d.owner; }));
+}
+
 size_t Scheduler::runningRoutineCount() const {
     return size_t(std::count_if(routines_.begin(), routines_.end(),
                                 [](const auto& r) { return !r->ended(); }));

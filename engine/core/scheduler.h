@@ -46,6 +46,8 @@ public:
     // An empty name means every delayed call of the owner.
     void cancelInvoke(const Component& owner, std::string_view operation);
     bool isInvoking(const Component& owner, std::string_view operation) const;
+    // Delayed calls still to come, of every live owner.
+    size_t pendingInvokeCount() const;
 
     // The frame's work, in this order: the delayed calls that are due (in the order they
     // were made), then the routines whose wait is over.

@@ -10,8 +10,9 @@ namespace engine {
 namespace {
 
 struct LogState {
-    std::deque<std::string> kept;  // the last kKeptLines lines
-    size_t written = 0;            // lines since the last clear
+    std::deque<std::string> kept;         // the last kKeptLines lines
+    size_t written = 0;                   // lines since the last clear
+    std::vector<std::string> errorLines;  // the first kKeptLines errors since the last clear
     size_t errors = 0;
     bool echo = true;
     std::ofstream file;
@@ -43,7 +44,10 @@ void Log::write(LogLevel level, std::string_view line) {
     s.kept.emplace_back(line);
     if (s.kept.size() > kKeptLines) s.kept.pop_front();
     ++s.written;
-    if (level == LogLevel::Error) ++s.errors;
+    if (level == LogLevel::Error) {
+        ++s.errors;
+        if (s.errorLines.size() < kKeptLines) s.errorLines.emplace_back(line);
+    }
     if (s.echo) std::fprintf(stderr, "%s%.*s\n", prefix(level), int(line.size()), line.data());
     if (s.file.is_open()) s.file << prefix(level) << line << '\n' << std::flush;
     // A listener may add or remove listeners (or log): walk a copy of the ids.
@@ -81,9 +85,14 @@ size_t Log::errorCount() {
     return state().errors;
 }
 
+const std::vector<std::string>& Log::capturedErrors() {
+    return state().errorLines;
+}
+
 void Log::clearCaptured() {
     state().kept.clear();
     state().written = 0;
+    state().errorLines.clear();
     state().errors = 0;
 }
 

@@ -35,6 +35,8 @@ public:
     static std::vector<std::string> since(size_t mark);
     static bool contains(std::string_view text);
     static size_t errorCount();
+    // The error lines among them, in order.
+    static const std::vector<std::string>& capturedErrors();
     static void clearCaptured();
 
     // Tests silence stderr to keep their output readable; the capture still records.

@@ -83,6 +83,29 @@ void Store::close() {
     instance().persistent_ = false;
 }
 
+void Store::moveToMemory() {
+    Store& store = instance();
+    struct Entry {
+        std::string key;
+        std::optional<int32_t> number;
+        std::string text;
+    };
+    std::vector<Entry> entries;
+    if (StoreDatabase* db = store.database())
+        for (std::string& key : db->keys()) {
+            std::optional<int32_t> number = db->readInt(key);
+            std::string text = number ? "" : db->readText(key).value_or("");
+            entries.push_back({std::move(key), number, std::move(text)});
+        }
+    close();
+    for (const Entry& entry : entries) {
+        if (entry.number)
+            store.setInt(entry.key, *entry.number);
+        else
+            store.setString(entry.key, entry.text);
+    }
+}
+
 void Store::useFile(const fs::path& path) {
     // SQLite gets an absolute name: it reads a name beginning with "file:" as a URI with options.
     std::error_code error;
@@ -153,6 +176,11 @@ void Store::deleteKey(std::string_view key) {
 
 void Store::deleteAll() {
     if (StoreDatabase* db = database()) db->eraseAll();
+}
+
+std::vector<std::string> Store::keys() {
+    StoreDatabase* db = database();
+    return db != nullptr ? db->keys() : std::vector<std::string>{};
 }
 
 }  // namespace engine

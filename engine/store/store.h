@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -28,6 +29,10 @@ public:
     static bool open(const std::filesystem::path& path);
     // Closes the file; the store then starts afresh in memory.
     static void close();
+    // Carries every value over into memory and closes the file: from then on the store is
+    // plain process memory, which a fork() copies (a SQLite file must not be shared by two
+    // processes that each think they own it).
+    static void moveToMemory();
 
     bool hasKey(std::string_view key);
     // The key's value when it holds an integer, else `defaultValue` (also for a key holding text).
@@ -39,6 +44,8 @@ public:
     void setString(std::string_view key, std::string_view value);
     void deleteKey(std::string_view key);
     void deleteAll();
+    // Every key held, in byte order (tools that compare whole stores).
+    std::vector<std::string> keys();
 
     // Whether values go to a file (false while in memory).
     bool isPersistent() const { return persistent_; }

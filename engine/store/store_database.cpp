@@ -168,6 +168,7 @@ std::string StoreDatabase::prepareAll() {
          "ON CONFLICT (key) DO UPDATE SET value = excluded.value"},
         {&delete_, "DELETE FROM entries WHERE key = ?1"},
         {&deleteAll_, "DELETE FROM entries"},
+        {&keys_, "SELECT key FROM entries ORDER BY key"},
     };
     for (auto [statement, sql] : statements)
         if (sqlite3_prepare_v3(connection_, sql, -1, SQLITE_PREPARE_PERSISTENT, statement,
@@ -177,7 +178,7 @@ std::string StoreDatabase::prepareAll() {
 }
 
 StoreDatabase::~StoreDatabase() {
-    for (sqlite3_stmt* statement : {select_, upsert_, delete_, deleteAll_})
+    for (sqlite3_stmt* statement : {select_, upsert_, delete_, deleteAll_, keys_})
         sqlite3_finalize(statement);
     // The last connection to close folds the write-ahead log back into the file.
     sqlite3_close(connection_);
@@ -248,6 +249,19 @@ void StoreDatabase::erase(std::string_view key) {
 
 void StoreDatabase::eraseAll() {
     finishWrite(deleteAll_, "the removal of all keys");
+}
+
+std::vector<std::string> StoreDatabase::keys() {
+    std::vector<std::string> found;
+    int code;
+    while ((code = sqlite3_step(keys_)) == SQLITE_ROW) {
+        const char* text = reinterpret_cast<const char*>(sqlite3_column_text(keys_, 0));
+        found.emplace_back(text != nullptr ? text : "", size_t(sqlite3_column_bytes(keys_, 0)));
+    }
+    if (code != SQLITE_DONE)
+        Log::error(std::string("store: cannot list the keys: ") + sqlite3_errmsg(connection_));
+    finish(keys_);
+    return found;
 }
 
 }  // namespace engine

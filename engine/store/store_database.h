@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -42,6 +43,8 @@ public:
     void writeText(std::string_view key, std::string_view value);
     void erase(std::string_view key);
     void eraseAll();
+    // Every key held, in byte order of the key.
+    std::vector<std::string> keys();
 
 private:
     explicit StoreDatabase(sqlite3* connection) : connection_(connection) {}
@@ -59,6 +62,7 @@ private:
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
     sqlite3_stmt* deleteAll_ = nullptr;
+    sqlite3_stmt* keys_ = nullptr;
 };
 
 }  // namespace engine

@@ -56,12 +56,15 @@ public:
     // Plays the commands in order, every one of them, and answers how many failed.
     int run(const std::vector<ScenarioCommand>& commands);
 
+    using Outcome = std::optional<std::string>;
+
+    // Plays one command; none when it passed, else what was found instead. The explorer
+    // plays its actions through this too, so they are exactly a scenario's.
+    Outcome perform(const ScenarioCommand& command);
+
     engine::HeadlessDriver& driver() { return *driver_; }
 
 private:
-    using Outcome = std::optional<std::string>;
-
-    Outcome perform(const ScenarioCommand& command);
     Outcome boot();
     Outcome play(int level);
     Outcome tap(const std::string& name);

@@ -84,8 +84,10 @@ TEST_F(RoutineTest, WaitUntilResumesInTheFirstFrameTheConditionHolds) {
 TEST_F(RoutineTest, DelayedCallRunsByNameAtItsTime) {
     frames(1);
     timeline->invoke("Ping", 0.5f);
+    EXPECT_EQ(world.scheduler().pendingInvokeCount(), 1u);
     frames(40);
     EXPECT_EQ(timeline->marks, (Marks{{"ping", 31}}));
+    EXPECT_EQ(world.scheduler().pendingInvokeCount(), 0u);
 }
 
 TEST_F(RoutineTest, RoutineEndsWhenItsObjectIsHiddenButDelayedCallGoesOn) {
@@ -114,6 +116,7 @@ TEST_F(RoutineTest, StopByNameAndCancelInvoke) {
     timeline->stopRoutine(std::string_view("Wait1"));
     timeline->cancelInvoke("Ping");
     EXPECT_FALSE(timeline->isInvoking("Ping"));
+    EXPECT_EQ(world.scheduler().pendingInvokeCount(), 0u);
     frames(70);
     EXPECT_EQ(timeline->marks, (Marks{{"begin", 0}}));
 }

@@ -188,6 +188,28 @@ TEST_F(StoreTest, KeysAreExactTextIncludingChineseEndingNames) {
     EXPECT_FALSE(store.hasKey("ZQCurrentMaxLevel"));
     EXPECT_EQ(store.getInt("ZQcurrentMaxLevel", 5), 7);
     EXPECT_EQ(store.getString("雨中浪漫", "none"), "none");
+    // Listed in byte order, each exactly once; a removed key is gone from the list.
+    store.setString("Language", "EN");
+    store.setInt("ZQcurrentMaxLevel", 8);
+    EXPECT_EQ(store.keys(),
+              (std::vector<std::string>{"Language", "ZQcurrentMaxLevel", "雨中浪漫"}));
+    store.deleteKey("Language");
+    EXPECT_EQ(store.keys(), (std::vector<std::string>{"ZQcurrentMaxLevel", "雨中浪漫"}));
+}
+
+TEST_F(StoreTest, MoveToMemoryKeepsEveryValueAndLeavesTheFileAlone) {
+    ASSERT_TRUE(Store::open(file_));
+    Store& store = Store::instance();
+    store.setInt("ZQcurrentMaxLevel", 7);
+    store.setString("Language", "EN");
+    Store::moveToMemory();
+    EXPECT_FALSE(store.isPersistent());
+    EXPECT_EQ(store.getInt("ZQcurrentMaxLevel"), 7);
+    EXPECT_EQ(store.getString("Language"), "EN");
+    store.setInt("雨中浪漫", 1);
+    ASSERT_TRUE(Store::open(file_));
+    EXPECT_FALSE(store.hasKey("雨中浪漫"));
+    EXPECT_EQ(store.getInt("ZQcurrentMaxLevel"), 7);
 }
 
 TEST_F(StoreTest, CloseReturnsToAnEmptyMemoryStore) {

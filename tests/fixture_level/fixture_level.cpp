@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -13,6 +14,7 @@
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_library.h"
 #include "game/core/constant.h"
+#include "tests/fixture_level/broken_variants.h"
 #include "tests/fixture_level/fixture_scripts.h"
 
 namespace fixture_level {
@@ -20,15 +22,22 @@ namespace {
 
 using Json = nlohmann::json;
 
+// The fixture level's file: the plain one, or a broken variant's (setLevelFile).
+std::filesystem::path& levelFile() {
+    static std::filesystem::path file =
+        LOVEDROPS_SOURCE_DIR "/tests/fixture_level/fixture_level.json";
+    return file;
+}
+
 // The levels added after the game's 25, in level order from 26 on.
 struct ExtraLevel {
-    const char* file;
+    std::filesystem::path file;
     const char* name;  // its root's name in the play scene
 };
-constexpr ExtraLevel kExtraLevels[] = {
-    {LOVEDROPS_SOURCE_DIR "/tests/fixture_level/fixture_level.json", "Fixture"},
-    {LOVEDROPS_SOURCE_DIR "/tests/fixture_level/office_level.json", "Office"},
-};
+std::vector<ExtraLevel> extraLevels() {
+    return {{levelFile(), "Fixture"},
+            {LOVEDROPS_SOURCE_DIR "/tests/fixture_level/office_level.json", "Office"}};
+}
 
 // The object at `path` ("Canvas/Levels") among `objects` and their children, or none.
 Json* objectAt(Json& objects, const std::string& path) {
@@ -80,7 +89,7 @@ bool buildPlaySceneWithFixture(std::vector<std::unique_ptr<engine::GameObject>>&
         engine::Log::error(file.string() + ": the fixture levels find no list of levels to join");
         return false;
     }
-    for (const ExtraLevel& level : kExtraLevels) {
+    for (const ExtraLevel& level : extraLevels()) {
         const std::filesystem::path include =
             std::filesystem::relative(level.file, file.parent_path());
         (*parent)["children"].push_back(
@@ -94,9 +103,15 @@ bool buildPlaySceneWithFixture(std::vector<std::unique_ptr<engine::GameObject>>&
 
 }  // namespace
 
+void setLevelFile(const std::filesystem::path& file) {
+    levelFile() = file;
+}
+
 void installFixtureLevel(engine::HeadlessDriver& driver) {
     engine::Registry::add<NanZhu99>();
     engine::Registry::add<NvZhu99>();
+    engine::Registry::add<NanZhu99NeverUnlocks>();
+    engine::Registry::add<NanZhu99MissingObject>();
     driver.world().setSceneBuilder(
         [](const std::string& name, std::vector<std::unique_ptr<engine::GameObject>>& roots) {
             if (name == game::Constant::StageHallScene) return buildPlaySceneWithFixture(roots);

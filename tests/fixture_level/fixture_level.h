@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 namespace engine {
 class HeadlessDriver;
 }
@@ -16,5 +18,7 @@ constexpr int kOfficeLevel = 27;
 // Registers the fixture level's scripts and makes the play scene load with the two levels in
 // it. The game's data and every other scene stay as they are.
 void installFixtureLevel(engine::HeadlessDriver& driver);
+// The level file the fixture level is read from (a broken variant's copy, say).
+void setLevelFile(const std::filesystem::path& file);
 
 }  // namespace fixture_level

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/explore/explorer.h"
+#include "game/explore/level_session.h"
+#include "game/explore/player_action.h"
+#include "game/explore/worker_pool.h"
+
+namespace game {
+
+// The work a worker process does for the explorer, one job at a time:
+//   {"levels"}                           which levels have a scene of their own, and the
+//                                        achievement table's named endings
+//   {"expand", level, path, actions...}  the state `path` reaches, and each action tried
+//                                        from it (no actions: the level's start)
+//   {"check", file}                      a written scenario played as the tests play it
+Message runJob(const ExploreOptions& options, const Message& job);
+
+// One step's answer, as the explorer reads it.
+struct Step {
+    std::string digest;
+    Settled settled;
+    bool changedAtOnce = false;
+    StepLines lines;  // the step's scenario lines, waits included
+    std::vector<std::string> errors;
+    std::vector<PlayerAction> actions;  // what can be done in the state reached
+};
+Step readStep(const std::string& packed);
+
+// Several texts in one, and back.
+std::string pack(const Message& fields);
+Message unpack(const std::string& text);
+
+// Scenario lines as one text, a line each, and back.
+std::string joinLines(const StepLines& lines);
+StepLines splitLines(const std::string& text);
+
+}  // namespace game
