@@ -7,6 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 cd "$here"
 export PYTHONDONTWRITEBYTECODE=1  # keep tools/art free of __pycache__
 python3 make_images.py
+python3 chapter14_17_art.py  # chapters 14, 15 and 17: their extra result pictures
 python3 make_sounds.py
 python3 make_fonts.py  # last: the font subsets cover the texts of data/**/*.json, the manifest included
 python3 make_docs.py
