@@ -114,6 +114,19 @@
 #include "game/levels/group17/nv_zhu17.h"
 #include "game/levels/group17/shou_tao17.h"
 #include "game/levels/group17/yu_gan17.h"
+#include "game/levels/group18/bao_biao18.h"
+#include "game/levels/group18/nan_zhu18.h"
+#include "game/levels/group18/pang_xie18.h"
+#include "game/levels/group18/wang18.h"
+#include "game/levels/group19/ge_zi19.h"
+#include "game/levels/group19/nan_zhu19.h"
+#include "game/levels/group19/nv_zhu19.h"
+#include "game/levels/group19/ying_tao19.h"
+#include "game/levels/group20/biao_biao20.h"
+#include "game/levels/group20/fa_dian20.h"
+#include "game/levels/group20/mao20.h"
+#include "game/levels/group20/nan_zhu20.h"
+#include "game/levels/group20/wei_ba_cao20.h"
 #include "game/levels/group25/nv_zhu25.h"
 #include "game/levels/group25/san25.h"
 #include "game/levels/group25/xia_yu25.h"
@@ -260,6 +273,19 @@ void registerGameComponents() {
     engine::Registry::add<NvZhu17>();
     engine::Registry::add<ShouTao17>();
     engine::Registry::add<YuGan17>();
+    engine::Registry::add<BaoBiao18>();
+    engine::Registry::add<NanZhu18>();
+    engine::Registry::add<PangXie18>();
+    engine::Registry::add<Wang18>();
+    engine::Registry::add<GeZi19>();
+    engine::Registry::add<NanZhu19>();
+    engine::Registry::add<NvZhu19>();
+    engine::Registry::add<YingTao19>();
+    engine::Registry::add<BiaoBiao20>();
+    engine::Registry::add<FaDian20>();
+    engine::Registry::add<Mao20>();
+    engine::Registry::add<NanZhu20>();
+    engine::Registry::add<WeiBaCao20>();
     engine::Registry::add<XiaYu25>();
     engine::Registry::add<San25>();
     engine::Registry::add<NvZhu25>();

@@ -157,7 +157,8 @@ ScenarioRunner::Outcome LevelSession::act(const PlayerAction& action, StepLines&
 bool LevelSession::isQuiet() const {
     engine::World& world = const_cast<LevelSession*>(this)->runner_.driver().world();
     return engine::TweenManager::install(world).count() == 0 &&
-           world.scheduler().pendingInvokeCount() == 0 && world.runningRoutineCount() == 0;
+           world.scheduler().pendingInvokeCount() == 0 &&
+           world.scheduler().runningRoutineCount() == 0;
 }
 
 Settled LevelSession::settle(StepLines& lines, const std::vector<std::string>& keysBefore) {

@@ -1,0 +1,43 @@
+#include "game/levels/group18/wang18.h"
+
+namespace game {
+
+void Wang18::bind(engine::Binder<Wang18>& b) {
+    b.field("spNO", &Wang18::spNO);
+}
+
+void Wang18::PlayAction() {
+    ConstainIdOnce(146, &Wang18::kao);
+}
+
+void Wang18::kao() {
+    if (c == 0) {
+        OpenObj("p3");
+        p3 = GetObj("p3");
+        if (isLocked()) return;
+        lock();
+    }
+    c = c + 1;
+    moveX(p3, -22, 0.4f, Ease::Linear).then(&Wang18::kao2);
+}
+
+void Wang18::kao2() {
+    c = c + 1;
+    if (c >= 4) {
+        after(1.3f, &Wang18::bai);
+        return;
+    }
+    moveX(p3, 11, 0.4f, Ease::Linear).then(&Wang18::kao);
+}
+
+void Wang18::bai() {
+    CloseObj("p3");
+    OpenObj("kaop");
+    unlock();
+    CloseObj({"baobiao", "nanzhu", "nvzhu"});
+    OpenObj("sk");
+    setPicture("failed2", spNO);
+    GameOver("三人烧烤");
+}
+
+}  // namespace game
