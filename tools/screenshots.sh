@@ -35,6 +35,6 @@ shot level_selection 1.5 level_selection
 shot settings_panel 1 settings_panel
 shot achievement_gallery 1 achievement_gallery
 shot play_screen 1 play_screen
-for chapter in 1 2 3 4 5 16 18 22 23 25; do
+for chapter in 1 2 3 4 5 16 18 19 20 21 22 23 24 25; do
     shot level_$chapter 0.5 level_$chapter
 done
