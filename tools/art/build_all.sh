@@ -8,6 +8,7 @@ cd "$here"
 export PYTHONDONTWRITEBYTECODE=1  # keep tools/art free of __pycache__
 python3 make_images.py
 python3 chapters03_05.py  # chapters 3-5: their extra props and result pictures
+python3 chapters19_24.py  # chapters 19-24: their extra result picture
 python3 make_sounds.py
 python3 make_fonts.py  # last: the font subsets cover the texts of data/**/*.json, the manifest included
 python3 make_docs.py
