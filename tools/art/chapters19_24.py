@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""The result picture chapter 24 (scene group 24) needs beyond the shared set: the exhibit
-knocked off its stand. Run after make_images.py (which empties the picture folders); the
+"""The result pictures chapters 19 and 24 (scene groups 21 and 24) need beyond the shared
+set: the straw on the wrong lead, the juicer that breaks, the exhibit knocked off its stand. Run after make_images.py (which empties the picture folders); the
 manifest keeps every other entry.
 """
 
@@ -15,6 +15,10 @@ from svgkit import rasterise
 
 # name: (background, figures (who, pose, x), things (prop, x, y, size), what it shows)
 RESULTS = {
+    "g21_no7": (backgrounds.kitchen, [("nvzhu", "straw", -20), ("nanzhu", "scared", 250)], [],
+                "group 21 fail: she takes the straw herself, he backs away frightened"),
+    "g21_no8": (backgrounds.kitchen, [("nvzhu", "cry", -20), ("nanzhu", "surprised", 250)],
+                [("liekai", 200, 380, 170)], "group 21 fail: the twin-tailed girl breaks the juicer"),
     "g24_no4": (backgrounds.gallery, [("nanzhu", "shocked", 250)],
                 [("zhanping", 20, 300, 250), ("texiao", 40, 250, 150)],
                 "group 24 fail: the exhibit touched and knocked over, he is mortified"),
