@@ -127,6 +127,22 @@
 #include "game/levels/group20/mao20.h"
 #include "game/levels/group20/nan_zhu20.h"
 #include "game/levels/group20/wei_ba_cao20.h"
+#include "game/levels/group21/nan_zhu21.h"
+#include "game/levels/group21/nv_zhu21.h"
+#include "game/levels/group21/zha_zhi_ji21.h"
+#include "game/levels/group22/dian_ge_ji22.h"
+#include "game/levels/group22/mao22.h"
+#include "game/levels/group22/nan_er22.h"
+#include "game/levels/group22/nan_zhu22.h"
+#include "game/levels/group22/nv_zhu22.h"
+#include "game/levels/group23/bao_biao23.h"
+#include "game/levels/group23/mm23.h"
+#include "game/levels/group23/nan_zhu23.h"
+#include "game/levels/group23/nv_zhu23.h"
+#include "game/levels/group23/peng_zai23.h"
+#include "game/levels/group24/cha_zuo24.h"
+#include "game/levels/group24/nv_zhu24.h"
+#include "game/levels/group24/zhan_ping24.h"
 #include "game/levels/group25/nv_zhu25.h"
 #include "game/levels/group25/san25.h"
 #include "game/levels/group25/xia_yu25.h"
@@ -286,6 +302,22 @@ void registerGameComponents() {
     engine::Registry::add<Mao20>();
     engine::Registry::add<NanZhu20>();
     engine::Registry::add<WeiBaCao20>();
+    engine::Registry::add<NanZhu21>();
+    engine::Registry::add<NvZhu21>();
+    engine::Registry::add<ZhaZhiJi21>();
+    engine::Registry::add<DianGeJi22>();
+    engine::Registry::add<Mao22>();
+    engine::Registry::add<NanEr22>();
+    engine::Registry::add<NanZhu22>();
+    engine::Registry::add<NvZhu22>();
+    engine::Registry::add<BaoBiao23>();
+    engine::Registry::add<MM23>();
+    engine::Registry::add<NanZhu23>();
+    engine::Registry::add<NvZhu23>();
+    engine::Registry::add<PengZai23>();
+    engine::Registry::add<ChaZuo24>();
+    engine::Registry::add<NvZhu24>();
+    engine::Registry::add<ZhanPing24>();
     engine::Registry::add<XiaYu25>();
     engine::Registry::add<San25>();
     engine::Registry::add<NvZhu25>();

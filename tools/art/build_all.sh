@@ -12,6 +12,7 @@ python3 chapter09_10_results.py  # chapters 9-10: the result pictures the shared
 python3 chapter06_08_art.py  # chapters 6-8: their extra cast and result pictures
 python3 chapters11_13_results.py  # result pictures of chapters 11-13
 python3 chapter14_17_art.py  # chapters 14, 15 and 17: their extra result pictures
+python3 chapters19_24.py  # chapters 19-24: their extra result picture
 python3 make_sounds.py
 python3 make_fonts.py  # last: the font subsets cover the texts of data/**/*.json, the manifest included
 python3 make_docs.py

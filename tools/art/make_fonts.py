@@ -83,7 +83,10 @@ def text_characters():
     for language, face in LANGUAGE_FACE.items():
         path = DATA / "Language" / f"{language}.txt"
         if path.exists():
-            per_face[face] |= set(path.read_text(encoding="utf-8"))
+            # Only the texts: keys such as "Ending.情侣装" are never drawn, and Chinese keys
+            # would put Chinese glyphs into the Korean and Japanese faces.
+            for line in path.read_text(encoding="utf-8").splitlines():
+                per_face[face] |= set(line.partition("=")[2])
     for path in sorted(DATA.rglob("*.json")):
         per_face["SC"] |= set(path.read_text(encoding="utf-8"))
     return per_face
