@@ -126,6 +126,7 @@ void Store::useFile(const fs::path& path) {
     if (error) {
         Log::error("store: cannot resolve " + path.string() + " (" + error.message() + "); " +
                    kMemoryOnly);
+        raiseProblem(SaveProblem::other);
         return;
     }
     fs::create_directories(file.parent_path(), error);
@@ -134,6 +135,7 @@ void Store::useFile(const fs::path& path) {
         if (std::string kind = nonRegularKind(opened); !kind.empty()) {
             Log::error("store: refused " + opened.string() + ": it is " + kind + ", not a file; " +
                        kMemoryOnly);
+            raiseProblem(SaveProblem::other);
             return;
         }
     }
@@ -143,6 +145,7 @@ void Store::useFile(const fs::path& path) {
         fs::path aside = moveAside(file);
         if (aside.empty()) {
             Log::error(unusable + "); " + kMemoryOnly);
+            raiseProblem(SaveProblem::other);
             return;
         }
         Log::error(unusable + "); moved it to " + aside.string() + " and started with defaults");
@@ -151,6 +154,7 @@ void Store::useFile(const fs::path& path) {
     if (!result.database) {
         Log::error("store: cannot open " + file.string() + " (" + result.problem + "); " +
                    kMemoryOnly);
+        raiseProblem(SaveProblem::other);
         return;
     }
     database_ = std::move(result.database);
@@ -174,10 +178,7 @@ void Store::startMemoryCopy(SaveProblem problem, const std::string& why) {
     memoryCopy_ = std::move(copy.database);
     persistent_ = false;
     lastAttempt_ = std::chrono::steady_clock::now();
-    if (!problemRaised_) {
-        problemRaised_ = true;
-        problemToTell_ = problem;
-    }
+    raiseProblem(problem);
 }
 
 void Store::writeMemoryCopyBack() {
@@ -209,6 +210,12 @@ bool Store::write(const Write& write) {
     startMemoryCopy(result.problem, result.text);
     if (memoryCopy_) write(*memoryCopy_);
     return false;
+}
+
+void Store::raiseProblem(SaveProblem problem) {
+    if (problemRaised_) return;
+    problemRaised_ = true;
+    problemToTell_ = problem;
 }
 
 SaveProblem Store::takeProblemToTell() {

@@ -80,6 +80,8 @@ private:
     // Copies the file into memory (whatever of it can be read) for the memory copy to serve.
     void startMemoryCopy(SaveProblem problem, const std::string& why);
     void writeMemoryCopyBack();
+    // Keeps the first problem of the run for the player to be told.
+    void raiseProblem(SaveProblem problem);
 
     std::unique_ptr<StoreDatabase> database_;  // the file, or memory when there is none
     std::unique_ptr<StoreDatabase> memoryCopy_;
