@@ -251,4 +251,53 @@ TEST(StoreMatrix, EveryDamagedStoreStartsSoundAndReadsBackWhatTheRunWrote) {
                 kCases.size(), skipped, hangs, losses);
 }
 
+// Three copies of the game writing one store at once: each write waits for the others, and one that
+// still finds the file busy says so and is saved from the memory copy later, never dropped.
+TEST(StoreMatrix, ThreeWritersAtOnceLoseNoWrite) {
+    constexpr int kWriters = 3;
+    constexpr int kWritesEach = 1500;
+    std::string pattern = (fs::temp_directory_path() / "lovedrops-writers-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path file = fs::path(pattern) / "store.sqlite";
+    Store::open(file);  // created before the writers start, as by the first copy's start
+    Store::close();
+    pid_t writers[kWriters];
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    for (int w = 0; w < kWriters; ++w) {
+        if ((writers[w] = fork()) != 0) continue;
+        Log::setEchoToStderr(false);
+        Store::open(file);
+        int notSaved = 0;
+        for (int i = 0; i < kWritesEach; ++i) {
+            notSaved +=
+                !Store::instance().setInt("W" + std::to_string(w) + "-" + std::to_string(i), i);
+            notSaved += !Store::instance().setInt("Shared", i);
+        }
+        Store::close();
+        _exit(write(ends[1], &notSaved, sizeof notSaved) == sizeof notSaved ? 0 : 1);
+    }
+    close(ends[1]);
+    int notSavedAtOnce = 0;
+    for (int w = 0; w < kWriters; ++w) {
+        int status = 0, notSaved = 0;
+        waitpid(writers[w], &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        if (read(ends[0], &notSaved, sizeof notSaved) == sizeof notSaved)
+            notSavedAtOnce += notSaved;
+    }
+    close(ends[0]);
+    const std::map<std::string, std::string> entries = entriesOf(file);
+    int lost = 0;
+    for (int w = 0; w < kWriters; ++w)
+        for (int i = 0; i < kWritesEach; ++i)
+            lost += entries.count("W" + std::to_string(w) + "-" + std::to_string(i)) == 0;
+    fs::remove_all(pattern);
+    EXPECT_EQ(lost, 0);
+    std::printf(
+        "three writers: %d writes, %d not saved at once (kept in memory, saved later), "
+        "%d lost\n",
+        kWriters * kWritesEach * 2, notSavedAtOnce, lost);
+}
+
 }  // namespace
