@@ -115,6 +115,7 @@ void Store::close() {
                        store.file_.string());
     }
     store.memoryCopy_.reset();
+    store.unsavedWrites_.clear();
     store.database_.reset();
     store.persistent_ = false;
 }
@@ -183,17 +184,25 @@ void Store::startMemoryCopy(SaveProblem problem, const std::string& why) {
 
 void Store::writeMemoryCopyBack() {
     lastAttempt_ = std::chrono::steady_clock::now();
-    if (!memoryCopy_->copyInto(*database_).ok()) return;  // the player was told already
+    // The writes are replayed rather than the copy copied whole, so that what another copy of the
+    // game wrote to the file meanwhile stays. A replay cut short is replayed again from the first
+    // write not applied; replaying writes already applied changes nothing.
+    size_t applied = 0;
+    while (applied < unsavedWrites_.size() && unsavedWrites_[applied](*database_).ok()) ++applied;
+    unsavedWrites_.erase(unsavedWrites_.begin(), unsavedWrites_.begin() + ptrdiff_t(applied));
+    if (!unsavedWrites_.empty()) return;  // the player was told already
     memoryCopy_.reset();
     persistent_ = true;
-    Log::info("store: " + file_.string() +
-              " takes writes again; the progress kept in memory is saved");
+    if (applied > 0)
+        Log::info("store: " + file_.string() +
+                  " takes writes again; the progress kept in memory is saved");
 }
 
-bool Store::write(const Write& write) {
+bool Store::write(Write change) {
     if (memoryCopy_) {
-        if (StoreDatabase::WriteResult result = write(*memoryCopy_); !result.ok())
+        if (StoreDatabase::WriteResult result = change(*memoryCopy_); !result.ok())
             Log::error("store: " + result.text + " (in memory)");
+        unsavedWrites_.push_back(std::move(change));
         const std::chrono::duration<double> waited =
             std::chrono::steady_clock::now() - lastAttempt_;
         if (database_ && waited.count() >= kRetrySeconds) writeMemoryCopyBack();
@@ -201,14 +210,17 @@ bool Store::write(const Write& write) {
     }
     StoreDatabase* db = database();
     if (db == nullptr) return false;
-    StoreDatabase::WriteResult result = write(*db);
+    StoreDatabase::WriteResult result = change(*db);
     if (result.ok()) return persistent_;
     if (!persistent_) {
         Log::error("store: " + result.text);
         return false;
     }
     startMemoryCopy(result.problem, result.text);
-    if (memoryCopy_) write(*memoryCopy_);
+    if (memoryCopy_) {
+        change(*memoryCopy_);
+        unsavedWrites_.push_back(std::move(change));
+    }
     return false;
 }
 
@@ -250,15 +262,18 @@ std::string Store::getString(std::string_view key, std::string_view defaultValue
 }
 
 bool Store::setInt(std::string_view key, int32_t value) {
-    return write([&](StoreDatabase& db) { return db.writeInt(key, value); });
+    return write(
+        [key = std::string(key), value](StoreDatabase& db) { return db.writeInt(key, value); });
 }
 
 bool Store::setString(std::string_view key, std::string_view value) {
-    return write([&](StoreDatabase& db) { return db.writeText(key, value); });
+    return write([key = std::string(key), value = std::string(value)](StoreDatabase& db) {
+        return db.writeText(key, value);
+    });
 }
 
 bool Store::deleteKey(std::string_view key) {
-    return write([&](StoreDatabase& db) { return db.erase(key); });
+    return write([key = std::string(key)](StoreDatabase& db) { return db.erase(key); });
 }
 
 bool Store::deleteAll() {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/store/save_problem.h"
 #include "engine/store/store_database.h"
@@ -23,8 +24,8 @@ namespace engine {
 // When the file stops taking writes (a full disk, a read-only file, another program holding it
 // past every retry), the first failed write copies the whole store into memory, and the copy
 // serves every read and write from then on, so that the run still reads back what it wrote. The
-// copy is written back to the file at the first write made at least kRetrySeconds after the last
-// attempt, and at close(); once that succeeds the file serves again.
+// copy's writes are written to the file at the first write made at least kRetrySeconds after the
+// last attempt, and at close(); once that succeeds the file serves again.
 class Store {
 public:
     static Store& instance();
@@ -76,7 +77,9 @@ private:
     StoreDatabase* database();
     void useFile(const std::filesystem::path& path);
     using Write = std::function<StoreDatabase::WriteResult(StoreDatabase&)>;
-    bool write(const Write& write);
+    // Runs `change` on the file, or on the memory copy while it serves (keeping it for the
+    // write-back); answers whether it reached the file.
+    bool write(Write change);
     // Copies the file into memory (whatever of it can be read) for the memory copy to serve.
     void startMemoryCopy(SaveProblem problem, const std::string& why);
     void writeMemoryCopyBack();
@@ -85,6 +88,7 @@ private:
 
     std::unique_ptr<StoreDatabase> database_;  // the file, or memory when there is none
     std::unique_ptr<StoreDatabase> memoryCopy_;
+    std::vector<Write> unsavedWrites_;  // the writes made to the memory copy, oldest first
     std::filesystem::path file_;
     std::chrono::steady_clock::time_point lastAttempt_;
     bool persistent_ = false;

@@ -91,7 +91,7 @@ TEST(StoreKillLoop, EveryStartAfterAKillFindsTheStoreAndEveryCompletedWrite) {
     }
     fs::remove_all(directory);
     std::printf(
-        "kill loop: %d kills (%d in first starts' rounds), %d not persistent, %d rounds "
+        "kill loop: %d kills (%d from a fresh store), %d not persistent, %d rounds "
         "with losses, %d hangs\n",
         kills, firstStarts, notPersistent, losses, hangs);
 }
