@@ -15,6 +15,7 @@
 #include "game/core/game_manager.h"
 #include "game/core/hud.h"
 #include "game/core/loading_panel.h"
+#include "game/core/save_notice.h"
 #include "game/core/scene.h"
 #include "game/core/ui_game_manager.h"
 #include "game/hints/get_tip_panel.h"
@@ -188,6 +189,7 @@ void registerGameComponents() {
     engine::Registry::add<LoadingPanel>();
     engine::Registry::add<Scene>();
     engine::Registry::add<HUD>();
+    engine::Registry::add<SaveNotice>();
     // hints
     engine::Registry::add<GetTipPanel>();
     engine::Registry::add<TipCOntent>();

@@ -15,6 +15,9 @@ namespace {
 // Only another copy of the game holding the file could make us wait; half a second lets its
 // write finish without freezing this game's loop for long.
 constexpr int kBusyTimeoutMilliseconds = 500;
+// SQLite gives up waiting at once in a few cases (another copy recovering its write-ahead log, a
+// lock it cannot wait for): a write that found the file busy is tried this many times in all.
+constexpr int kWriteAttempts = 3;
 
 constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS entries (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID";
@@ -25,6 +28,7 @@ constexpr const char* kCreateTable =
 struct Problem {
     std::string text;  // empty when there is none
     bool damaged = false;
+    int code = SQLITE_OK;  // SQLite's extended result code
 
     bool ok() const { return text.empty(); }
 };
@@ -35,7 +39,28 @@ bool isDamageCode(int code) {
 }
 
 Problem problemOf(sqlite3* connection, int code) {
-    return {sqlite3_errmsg(connection), isDamageCode(code)};
+    return {sqlite3_errmsg(connection), isDamageCode(code), sqlite3_extended_errcode(connection)};
+}
+
+bool isBusyCode(int code) {
+    int primary = code & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED;
+}
+
+SaveProblem saveProblemOf(int code) {
+    switch (code & 0xff) {
+        case SQLITE_OK:
+        case SQLITE_DONE:
+            return SaveProblem::none;
+        case SQLITE_FULL:
+            return SaveProblem::diskFull;
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+            return SaveProblem::readOnly;
+        default:
+            return SaveProblem::other;
+    }
 }
 
 // Runs `sql` and returns the first column of each row it yields.
@@ -122,6 +147,23 @@ Problem inspectExistingFile(const std::string& name) {
     return problem;
 }
 
+// A kill inside a write of the rollback journal (before the file switched to write-ahead logging)
+// leaves "<name>-journal" behind, which only a connection allowed to write can roll back. Reading
+// the schema through such a connection makes SQLite do it; the file is then as before that write.
+Problem rollBackHotJournal(const std::string& name) {
+    sqlite3* connection = nullptr;
+    int code = sqlite3_open_v2(name.c_str(), &connection, SQLITE_OPEN_READWRITE, nullptr);
+    Problem problem = code == SQLITE_OK ? Problem{} : problemOf(connection, code);
+    if (problem.ok()) {
+        sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
+        problem = execute(connection, "SELECT count(*) FROM sqlite_schema");
+    }
+    sqlite3_close(connection);
+    if (problem.ok())
+        Log::warning("store: rolled back the unfinished write left in " + name + "-journal");
+    return problem;
+}
+
 // Binds a key or text for one step; a view of nothing is the empty text, not NULL.
 void bindText(sqlite3_stmt* statement, int index, std::string_view text) {
     sqlite3_bind_text(statement, index, text.data() != nullptr ? text.data() : "", int(text.size()),
@@ -142,6 +184,10 @@ StoreDatabase::OpenResult StoreDatabase::open(const std::string& name, bool isFi
     std::error_code error;
     if (isFile && std::filesystem::exists(name, error)) {
         Problem problem = inspectExistingFile(name);
+        if (problem.code == SQLITE_READONLY_ROLLBACK) {
+            problem = rollBackHotJournal(name);
+            if (problem.ok()) problem = inspectExistingFile(name);
+        }
         if (!problem.ok()) return {nullptr, problem.text, problem.damaged};
     }
     sqlite3* connection = nullptr;
@@ -152,9 +198,10 @@ StoreDatabase::OpenResult StoreDatabase::open(const std::string& name, bool isFi
     Problem problem = code == SQLITE_OK ? Problem{} : problemOf(connection, code);
     if (problem.ok()) {
         sqlite3_busy_timeout(connection, kBusyTimeoutMilliseconds);
-        problem = execute(connection, kCreateTable);
+        if (!database->isReadOnly()) problem = execute(connection, kCreateTable);
     }
-    if (problem.ok() && isFile) problem = useWriteAheadLog(connection);
+    // A read-only file is read as it is; the first write to it reports the problem.
+    if (problem.ok() && isFile && !database->isReadOnly()) problem = useWriteAheadLog(connection);
     if (problem.ok()) problem.text = database->prepareAll();
     if (!problem.ok()) return {nullptr, problem.text, problem.damaged};
     return {std::move(database), {}};
@@ -198,10 +245,39 @@ void StoreDatabase::finish(sqlite3_stmt* statement) {
     sqlite3_clear_bindings(statement);
 }
 
-void StoreDatabase::finishWrite(sqlite3_stmt* statement, std::string_view what) {
-    if (sqlite3_step(statement) != SQLITE_DONE)
-        Log::error("store: cannot save " + std::string(what) + ": " + sqlite3_errmsg(connection_));
+bool StoreDatabase::isReadOnly() const {
+    return sqlite3_db_readonly(connection_, "main") == 1;
+}
+
+StoreDatabase::WriteResult StoreDatabase::finishWrite(sqlite3_stmt* statement,
+                                                      std::string_view what) {
+    int code = sqlite3_step(statement);
+    for (int attempt = 1; attempt < kWriteAttempts && isBusyCode(code); ++attempt) {
+        sqlite3_reset(statement);
+        code = sqlite3_step(statement);
+    }
+    WriteResult result;
+    if (code != SQLITE_DONE)
+        result = {saveProblemOf(code),
+                  "cannot save " + std::string(what) + ": " + sqlite3_errmsg(connection_)};
     finish(statement);
+    return result;
+}
+
+StoreDatabase::WriteResult StoreDatabase::copyInto(StoreDatabase& target) {
+    int code = SQLITE_BUSY;
+    for (int attempt = 0; attempt < kWriteAttempts && isBusyCode(code); ++attempt) {
+        sqlite3_backup* backup =
+            sqlite3_backup_init(target.connection_, "main", connection_, "main");
+        if (backup == nullptr) break;
+        // One step copies every page, in one transaction of the target.
+        sqlite3_backup_step(backup, -1);
+        code = sqlite3_backup_finish(backup);
+    }
+    if (code == SQLITE_OK) return {};
+    code = sqlite3_extended_errcode(target.connection_);
+    return {code == SQLITE_OK ? SaveProblem::other : saveProblemOf(code),
+            std::string("cannot copy the store: ") + sqlite3_errmsg(target.connection_)};
 }
 
 bool StoreDatabase::hasKey(std::string_view key) {
@@ -230,25 +306,25 @@ std::optional<std::string> StoreDatabase::readText(std::string_view key) {
     return value;
 }
 
-void StoreDatabase::writeInt(std::string_view key, int32_t value) {
+StoreDatabase::WriteResult StoreDatabase::writeInt(std::string_view key, int32_t value) {
     bindText(upsert_, 1, key);
     sqlite3_bind_int(upsert_, 2, value);
-    finishWrite(upsert_, "\"" + std::string(key) + "\"");
+    return finishWrite(upsert_, "\"" + std::string(key) + "\"");
 }
 
-void StoreDatabase::writeText(std::string_view key, std::string_view value) {
+StoreDatabase::WriteResult StoreDatabase::writeText(std::string_view key, std::string_view value) {
     bindText(upsert_, 1, key);
     bindText(upsert_, 2, value);
-    finishWrite(upsert_, "\"" + std::string(key) + "\"");
+    return finishWrite(upsert_, "\"" + std::string(key) + "\"");
 }
 
-void StoreDatabase::erase(std::string_view key) {
+StoreDatabase::WriteResult StoreDatabase::erase(std::string_view key) {
     bindText(delete_, 1, key);
-    finishWrite(delete_, "the removal of \"" + std::string(key) + "\"");
+    return finishWrite(delete_, "the removal of \"" + std::string(key) + "\"");
 }
 
-void StoreDatabase::eraseAll() {
-    finishWrite(deleteAll_, "the removal of all keys");
+StoreDatabase::WriteResult StoreDatabase::eraseAll() {
+    return finishWrite(deleteAll_, "the removal of all keys");
 }
 
 std::vector<std::string> StoreDatabase::keys() {

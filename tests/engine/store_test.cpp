@@ -423,4 +423,34 @@ TEST_F(StoreTest, UnwritablePathFallsBackToMemoryWithALogLine) {
     EXPECT_EQ(Store::instance().getString("Language"), "EN");
 }
 
+// A write that still finds the file locked after every retry says so, is read back from the memory
+// copy, and reaches the file later without undoing what the other program wrote meanwhile.
+TEST_F(StoreTest, WriteToALockedFileIsKeptInMemoryAndSavedLaterBesideTheOthersWrites) {
+    ASSERT_TRUE(Store::open(file_));
+    Store& store = Store::instance();
+    ASSERT_TRUE(store.setInt("Bgm", 1));
+    sqlite3* holder = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &holder), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(holder, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+    EXPECT_FALSE(store.setInt("Bgm", 0));
+    EXPECT_TRUE(Log::contains("database is locked"));
+    EXPECT_FALSE(store.isPersistent());
+    EXPECT_EQ(store.takeProblemToTell(), engine::SaveProblem::other);
+    EXPECT_EQ(store.takeProblemToTell(), engine::SaveProblem::none);  // told once
+    EXPECT_FALSE(store.setString("Language", "JP"));
+    EXPECT_EQ(store.getInt("Bgm", -1), 0);
+    EXPECT_EQ(store.getString("Language"), "JP");
+
+    ASSERT_EQ(sqlite3_exec(holder, "INSERT INTO entries VALUES ('Effect', 0); COMMIT", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(holder);
+    Store::close();  // the file takes writes again: the memory copy's writes go to it
+    ASSERT_TRUE(Store::open(file_));
+    EXPECT_EQ(store.getInt("Bgm", -1), 0);
+    EXPECT_EQ(store.getString("Language"), "JP");
+    EXPECT_EQ(store.getInt("Effect", -1), 0);
+}
+
 }  // namespace
