@@ -127,7 +127,7 @@ void GameObject::setParent(GameObject* newParent, bool keepWorldTransform) {
         attachTo(newParent->world_, newParent->scene_);
         newParent->children_.push_back(std::move(self));
     } else {
-        Scene* scene = scene_ ? scene_ : (world_ ? world_->ensureActiveScene() : nullptr);
+        LoadedScene* scene = scene_ ? scene_ : (world_ ? world_->ensureActiveScene() : nullptr);
         attachTo(world_, scene);
         if (scene) scene->roots_.push_back(std::move(self));
     }
@@ -151,7 +151,7 @@ GameObject* GameObject::createChild(std::string name) {
     return addChild(std::make_unique<GameObject>(std::move(name)));
 }
 
-void GameObject::attachTo(World* world, Scene* scene) {
+void GameObject::attachTo(World* world, LoadedScene* scene) {
     world_ = world;
     scene_ = scene;
     for (auto& c : children_) c->attachTo(world, scene);

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class Scene;
+class LoadedScene;
 class World;
 using InstanceId = long long;
 
@@ -102,14 +102,14 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
 
     World* world() const { return world_; }
-    Scene* scene() const { return scene_; }
+    LoadedScene* scene() const { return scene_; }
 
 private:
     friend class World;
     friend class Component;
 
     void visit(const std::function<void(const GameObject&)>& fn) const;
-    void attachTo(World* world, Scene* scene);
+    void attachTo(World* world, LoadedScene* scene);
     void takeWorldTransform(Vec3 position, Quat rotation, Vec3 scale);
 
     std::string name_;
@@ -121,7 +121,7 @@ private:
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     World* world_ = nullptr;
-    Scene* scene_ = nullptr;
+    LoadedScene* scene_ = nullptr;
 
     Vec3 localPosition_;
     Vec3 localEuler_;

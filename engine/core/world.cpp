@@ -15,7 +15,7 @@ World* currentWorld = nullptr;
 
 }  // namespace
 
-World::World() : keptScene_(std::make_unique<Scene>("DontDestroyOnLoad", true)) {
+World::World() : keptScene_(std::make_unique<LoadedScene>("DontDestroyOnLoad", true)) {
     currentWorld = this;
 }
 
@@ -32,12 +32,12 @@ World* World::current() {
 
 // ---- objects ---------------------------------------------------------------------------
 
-Scene* World::ensureActiveScene() {
-    if (scenes_.empty()) scenes_.push_back(std::make_unique<Scene>("Untitled", false));
+LoadedScene* World::ensureActiveScene() {
+    if (scenes_.empty()) scenes_.push_back(std::make_unique<LoadedScene>("Untitled", false));
     return scenes_.front().get();
 }
 
-Scene* World::activeScene() const {
+LoadedScene* World::activeScene() const {
     return scenes_.empty() ? nullptr : scenes_.front().get();
 }
 
@@ -52,7 +52,7 @@ GameObject* World::createObject(std::string name, GameObject* parent) {
     return addRoot(std::move(object));
 }
 
-GameObject* World::addRoot(std::unique_ptr<GameObject> object, Scene* scene) {
+GameObject* World::addRoot(std::unique_ptr<GameObject> object, LoadedScene* scene) {
     if (!scene) scene = ensureActiveScene();
     GameObject* raw = object.get();
     raw->parent_ = nullptr;
@@ -69,7 +69,7 @@ void World::keepAcrossLoads(GameObject* root) {
                      " is not a root object; only root objects are carried across loads");
         return;
     }
-    Scene* from = root->scene();
+    LoadedScene* from = root->scene();
     if (!from || from == keptScene_.get()) return;
     auto it = std::find_if(from->roots_.begin(), from->roots_.end(),
                            [root](const auto& p) { return p.get() == root; });
@@ -282,8 +282,9 @@ bool World::buildScene(const std::string& name, std::vector<std::unique_ptr<Game
     return built;
 }
 
-void World::addScene(std::unique_ptr<Scene> scene, std::vector<std::unique_ptr<GameObject>> roots) {
-    Scene* raw = scene.get();
+void World::addScene(std::unique_ptr<LoadedScene> scene,
+                     std::vector<std::unique_ptr<GameObject>> roots) {
+    LoadedScene* raw = scene.get();
     scenes_.push_back(std::move(scene));
     for (auto& root : roots) {
         root->parent_ = nullptr;
@@ -309,7 +310,7 @@ void World::finishSceneLoads() {
                 for (auto& root : scene->roots_) destroy(root.get());
             finishDestroys();
             scenes_.clear();
-            addScene(std::make_unique<Scene>(name, false), std::move(roots));
+            addScene(std::make_unique<LoadedScene>(name, false), std::move(roots));
             if (!firstSceneLoaded_) {
                 firstSceneLoaded_ = true;
                 auto callbacks = std::move(afterFirstLoad_);
@@ -327,7 +328,7 @@ void World::finishSceneLoads() {
         std::vector<std::unique_ptr<GameObject>> roots;
         load.progress->succeeded = buildScene(load.name, roots);
         if (load.progress->succeeded)
-            addScene(std::make_unique<Scene>(load.name, false), std::move(roots));
+            addScene(std::make_unique<LoadedScene>(load.name, false), std::move(roots));
         load.progress->isDone = true;
     }
 }

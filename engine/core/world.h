@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/game_object.h"
-#include "engine/core/scene.h"
+#include "engine/core/loaded_scene.h"
 #include "engine/core/scheduler.h"
 
 namespace engine {
@@ -44,7 +44,7 @@ public:
 
     // Objects. A new root goes to the active scene.
     GameObject* createObject(std::string name, GameObject* parent = nullptr);
-    GameObject* addRoot(std::unique_ptr<GameObject> object, Scene* scene = nullptr);
+    GameObject* addRoot(std::unique_ptr<GameObject> object, LoadedScene* scene = nullptr);
     // Marks an object and its subtree destroyed now; its components' onDisable and onDestroy
     // run and the memory is freed at the end of the frame.
     void destroy(GameObject* object);
@@ -72,7 +72,7 @@ public:
     // Adds a scene next to the loaded ones; it is built at the end of the next frame.
     std::shared_ptr<const SceneLoad> loadSceneAdditiveAsync(std::string name);
     const std::string& activeSceneName() const;
-    Scene* activeScene() const;
+    LoadedScene* activeScene() const;
     // Runs once, right after the first scene has loaded.
     void runAfterFirstSceneLoad(std::function<void()> fn);
 
@@ -98,7 +98,7 @@ private:
     friend class GameObject;
     friend class Component;
 
-    Scene* ensureActiveScene();
+    LoadedScene* ensureActiveScene();
     void activate(GameObject& object);
     void deactivate(GameObject& object);
     void enableComponent(Component& component);
@@ -108,7 +108,8 @@ private:
     void releaseObject(GameObject& object);
     void finishSceneLoads();
     bool buildScene(const std::string& name, std::vector<std::unique_ptr<GameObject>>& roots);
-    void addScene(std::unique_ptr<Scene> scene, std::vector<std::unique_ptr<GameObject>> roots);
+    void addScene(std::unique_ptr<LoadedScene> scene,
+                  std::vector<std::unique_ptr<GameObject>> roots);
     void runStarts();
     void runUpdates();
     void forEachObject(const std::function<void(GameObject&)>& fn) const;
@@ -117,8 +118,8 @@ private:
     float deltaTime_ = 0;
     long long frame_ = 0;
 
-    std::vector<std::unique_ptr<Scene>> scenes_;
-    std::unique_ptr<Scene> keptScene_;
+    std::vector<std::unique_ptr<LoadedScene>> scenes_;
+    std::unique_ptr<LoadedScene> keptScene_;
     SceneBuilder builder_;
     std::string pendingLoad_;
     bool hasPendingLoad_ = false;

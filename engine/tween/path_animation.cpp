@@ -21,7 +21,7 @@ void PathAnimation::Play() {
         moved.setWorldPosition(*origin_);
     else
         moved.setLocalPosition(*origin_);
-    tween_ = (inWorld ? tween::path : tween::pathLocal)(moved, points, duration, closed)
+    tween_ = (inWorld ? tween::pathWorld : tween::pathLocal)(moved, points, duration, closed)
                  .ease(ease)
                  .loops(loops)
                  .owner(this)

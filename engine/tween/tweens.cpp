@@ -52,15 +52,15 @@ Tween moveLocalY(TweenTarget<GameObject> target, float y, float seconds) {
     return drive(target, property::kLocalPosition, channel::kY, channelsOf(Vec3{0, y, 0}), seconds);
 }
 
-Tween move(TweenTarget<GameObject> target, Vec3 to, float seconds) {
+Tween moveWorld(TweenTarget<GameObject> target, Vec3 to, float seconds) {
     return drive(target, property::kWorldPosition, channel::kXYZ, channelsOf(to), seconds);
 }
 
-Tween moveX(TweenTarget<GameObject> target, float x, float seconds) {
+Tween moveWorldX(TweenTarget<GameObject> target, float x, float seconds) {
     return drive(target, property::kWorldPosition, channel::kX, channelsOf(Vec3{x, 0, 0}), seconds);
 }
 
-Tween moveY(TweenTarget<GameObject> target, float y, float seconds) {
+Tween moveWorldY(TweenTarget<GameObject> target, float y, float seconds) {
     return drive(target, property::kWorldPosition, channel::kY, channelsOf(Vec3{0, y, 0}), seconds);
 }
 
@@ -94,7 +94,7 @@ Tween rotateLocal(TweenTarget<GameObject> target, Vec3 degrees, float seconds, R
                  mode == RotateMode::Shortest);
 }
 
-Tween rotate(TweenTarget<GameObject> target, Vec3 degrees, float seconds, RotateMode mode) {
+Tween rotateWorld(TweenTarget<GameObject> target, Vec3 degrees, float seconds, RotateMode mode) {
     return drive(target, property::kWorldRotation, channel::kXYZ, channelsOf(degrees), seconds,
                  mode == RotateMode::Shortest);
 }
@@ -131,7 +131,8 @@ Tween pathLocal(TweenTarget<GameObject> target, std::vector<Vec3> points, float 
                                                      std::move(points), closed, seconds));
 }
 
-Tween path(TweenTarget<GameObject> target, std::vector<Vec3> points, float seconds, bool closed) {
+Tween pathWorld(TweenTarget<GameObject> target, std::vector<Vec3> points, float seconds,
+                bool closed) {
     GameObject& object = target.get();
     return start(object, std::make_shared<PathTween>(object, property::kWorldPosition,
                                                      std::move(points), closed, seconds));

@@ -58,9 +58,9 @@ Tween moveLocal(TweenTarget<GameObject> target, Vec3 to, float seconds);
 Tween moveLocalX(TweenTarget<GameObject> target, float x, float seconds);
 Tween moveLocalY(TweenTarget<GameObject> target, float y, float seconds);
 // Moves of the world position, whole or one axis.
-Tween move(TweenTarget<GameObject> target, Vec3 to, float seconds);
-Tween moveX(TweenTarget<GameObject> target, float x, float seconds);
-Tween moveY(TweenTarget<GameObject> target, float y, float seconds);
+Tween moveWorld(TweenTarget<GameObject> target, Vec3 to, float seconds);
+Tween moveWorldX(TweenTarget<GameObject> target, float x, float seconds);
+Tween moveWorldY(TweenTarget<GameObject> target, float y, float seconds);
 // To a local position in `jumps` hops, each `power` high.
 Tween jumpLocal(TweenTarget<GameObject> target, Vec3 to, float power, int jumps, float seconds);
 
@@ -75,8 +75,8 @@ Tween size(TweenTarget<GameObject> target, Vec2 to, float seconds);
 // The local or the world Euler angles.
 Tween rotateLocal(TweenTarget<GameObject> target, Vec3 degrees, float seconds,
                   RotateMode mode = RotateMode::Shortest);
-Tween rotate(TweenTarget<GameObject> target, Vec3 degrees, float seconds,
-             RotateMode mode = RotateMode::Shortest);
+Tween rotateWorld(TweenTarget<GameObject> target, Vec3 degrees, float seconds,
+                  RotateMode mode = RotateMode::Shortest);
 
 // Opacity (0..1): an image's or a text's colour alpha, a group's alpha.
 Tween fade(TweenTarget<Image> target, float alpha, float seconds);
@@ -90,8 +90,8 @@ Tween color(TweenTarget<Text> target, Color to, float seconds);
 // constant speed; with `closed`, back to the start at the end. Local or world points.
 Tween pathLocal(TweenTarget<GameObject> target, std::vector<Vec3> points, float seconds,
                 bool closed = false);
-Tween path(TweenTarget<GameObject> target, std::vector<Vec3> points, float seconds,
-           bool closed = false);
+Tween pathWorld(TweenTarget<GameObject> target, std::vector<Vec3> points, float seconds,
+                bool closed = false);
 
 // Kills every playing tween of an object (its own and its components') or of one component;
 // with `complete`, each first ends at its end value and calls back. Returns how many there

@@ -47,7 +47,7 @@ engine::Routine Tutorial::HandMove(engine::Ref<engine::GameObject> trans) {
     while (true) {
         hand->setWorldPosition(startPos);
         hand->setActive(true);
-        tweener1 = engine::tween::move(hand, trans->worldPosition(), kHandMoveSeconds)
+        tweener1 = engine::tween::moveWorld(hand, trans->worldPosition(), kHandMoveSeconds)
                        .delay(kHandDelaySeconds)
                        .owner(this)
                        .onComplete([this] { hand->setActive(false); });

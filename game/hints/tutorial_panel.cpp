@@ -58,7 +58,7 @@ void TutorialPanel::caption(const std::string& key) {
 }
 
 void TutorialPanel::stroke(const std::string& target, std::function<void()> then) {
-    engine::tween::move(obj("Hand"), obj(target).worldPosition(), kStrokeSeconds)
+    engine::tween::moveWorld(obj("Hand"), obj(target).worldPosition(), kStrokeSeconds)
         .owner(this)
         .onComplete(std::move(then));
 }

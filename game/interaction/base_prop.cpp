@@ -166,15 +166,15 @@ ScriptTween BaseProp::moveY(const SceneTarget& target, float y, float seconds, E
 }
 
 ScriptTween BaseProp::moveWorld(const SceneTarget& target, Vec3 to, float seconds, Ease ease) {
-    return owned(engine::tween::move(target.get(), to, seconds), ease);
+    return owned(engine::tween::moveWorld(target.get(), to, seconds), ease);
 }
 
 ScriptTween BaseProp::moveWorldX(const SceneTarget& target, float x, float seconds, Ease ease) {
-    return owned(engine::tween::moveX(target.get(), x, seconds), ease);
+    return owned(engine::tween::moveWorldX(target.get(), x, seconds), ease);
 }
 
 ScriptTween BaseProp::moveWorldY(const SceneTarget& target, float y, float seconds, Ease ease) {
-    return owned(engine::tween::moveY(target.get(), y, seconds), ease);
+    return owned(engine::tween::moveWorldY(target.get(), y, seconds), ease);
 }
 
 ScriptTween BaseProp::jump(const SceneTarget& target, Vec3 to, float power, int jumps,
@@ -209,7 +209,7 @@ ScriptTween BaseProp::rotate(const SceneTarget& target, Vec3 degrees, float seco
 
 ScriptTween BaseProp::rotateWorld(const SceneTarget& target, Vec3 degrees, float seconds, Ease ease,
                                   RotateMode mode) {
-    return owned(engine::tween::rotate(target.get(), degrees, seconds, mode), ease);
+    return owned(engine::tween::rotateWorld(target.get(), degrees, seconds, mode), ease);
 }
 
 ScriptTween BaseProp::fade(const SceneTarget& target, float alpha, float seconds, Ease ease) {

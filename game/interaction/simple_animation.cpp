@@ -14,7 +14,7 @@ void SimpleAnimation::useDefaultTimer() {
 void SimpleAnimation::Move() {
     if (!isGameUnlocked()) return;
     useDefaultTimer();
-    engine::tween::move(moveTransform, pos->worldPosition(), timer)
+    engine::tween::moveWorld(moveTransform, pos->worldPosition(), timer)
         .ease(engine::Ease::Linear)
         .owner(this)
         .onComplete([this] {

@@ -43,7 +43,7 @@ engine::Routine FirstPanel::Intro() {
     co_await engine::WaitSeconds{1};
     CloseObj("XiaoHuangTurn");
     OpenObj("XiaoHuangRun");
-    engine::tween::move(named("XiaoHuangRun"), named("XiaoHuangRunEnd").worldPosition(),
+    engine::tween::moveWorld(named("XiaoHuangRun"), named("XiaoHuangRunEnd").worldPosition(),
                         kHeroineRunSeconds)
         .owner(this)
         .onComplete([this] { CloseObj("XiaoHuangRun"); });
@@ -51,7 +51,7 @@ engine::Routine FirstPanel::Intro() {
     co_await engine::WaitSeconds{0.5f};
     CloseObj("Teacher");
     OpenObj("TeacherRun");
-    engine::tween::move(named("TeacherRun"), named("XiaoHuangRunEnd").worldPosition(),
+    engine::tween::moveWorld(named("TeacherRun"), named("XiaoHuangRunEnd").worldPosition(),
                         kTeacherRunSeconds)
         .owner(this)
         .onComplete([this] {

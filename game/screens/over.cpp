@@ -60,7 +60,7 @@ engine::Routine Over::ClosingSequence() {
 
 void Over::runToEnd(const std::string& runner, float seconds, std::function<void()> then) {
     const float endX = named("XiaoHuangRunEnd").worldPosition().x;
-    engine::tween::moveX(named(runner), endX, seconds).owner(this).onComplete(std::move(then));
+    engine::tween::moveWorldX(named(runner), endX, seconds).owner(this).onComplete(std::move(then));
 }
 
 void Over::bind(engine::Binder<Over>& b) {

@@ -111,16 +111,16 @@ TEST_F(TweenTest, EachKindEndsExactlyAtItsEndValue) {
          }},
         {"move",
          [](GameObject& o) {
-             return tween::move(o, {10, -20, 5}, 0.5f);
+             return tween::moveWorld(o, {10, -20, 5}, 0.5f);
          },
          [](GameObject& o) {
              EXPECT_EQ(o.worldPosition(), (Vec3{10, -20, 5}));
          }},
-        {"moveX", [](GameObject& o) { return tween::moveX(o, 7, 0.5f); },
+        {"moveX", [](GameObject& o) { return tween::moveWorldX(o, 7, 0.5f); },
          [](GameObject& o) {
              EXPECT_EQ(o.worldPosition(), (Vec3{7, 2, 3}));
          }},
-        {"moveY", [](GameObject& o) { return tween::moveY(o, 7, 0.5f); },
+        {"moveY", [](GameObject& o) { return tween::moveWorldY(o, 7, 0.5f); },
          [](GameObject& o) {
              EXPECT_EQ(o.worldPosition(), (Vec3{1, 7, 3}));
          }},
@@ -166,7 +166,7 @@ TEST_F(TweenTest, EachKindEndsExactlyAtItsEndValue) {
          }},
         {"rotate (world)",
          [](GameObject& o) {
-             return tween::rotate(o, {0, 0, -20}, 0.5f);
+             return tween::rotateWorld(o, {0, 0, -20}, 0.5f);
          },
          [](GameObject& o) { EXPECT_TRUE(sameAngle(o.worldEulerAngles().z, -20)); }},
         {"fade image", [=](GameObject& o) { return tween::fade(image(o), 0.25f, 0.5f); },
@@ -391,8 +391,8 @@ TEST_F(TweenTest, WorldRotationTurnsTheWorldAnglesUnderARotatedParent) {
     GameObject* shortest = world.createObject("shortest", parent);
     GameObject* full = world.createObject("full", parent);
 
-    tween::rotate(shortest, {0, 0, -20}, 1).ease(Ease::Linear);
-    tween::rotate(full, {0, 0, -330}, 1, RotateMode::FullAngle).ease(Ease::Linear);
+    tween::rotateWorld(shortest, {0, 0, -20}, 1).ease(Ease::Linear);
+    tween::rotateWorld(full, {0, 0, -330}, 1, RotateMode::FullAngle).ease(Ease::Linear);
     frames(15);
     EXPECT_TRUE(sameAngle(shortest->worldEulerAngles().z, 30 - 12.5f));
     EXPECT_TRUE(sameAngle(full->worldEulerAngles().z, 30 - 90)) << full->worldEulerAngles().z;
@@ -417,8 +417,8 @@ TEST_F(TweenTest, WorldMoveUnderAScaledRotatedParentLandsOnTheWorldTarget) {
     alongX->setLocalPosition({1, 1, 0});
     Vec3 start = whole->worldPosition();
 
-    tween::move(whole, {-4, 7, 0}, 1).ease(Ease::Linear);
-    tween::moveX(alongX, -4, 1).ease(Ease::Linear);
+    tween::moveWorld(whole, {-4, 7, 0}, 1).ease(Ease::Linear);
+    tween::moveWorldX(alongX, -4, 1).ease(Ease::Linear);
     frames(30);
     expectNear(whole->worldPosition(), lerp(start, Vec3{-4, 7, 0}, 0.5f));
     frames(30);

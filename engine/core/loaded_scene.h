@@ -10,9 +10,10 @@ class GameObject;
 
 // A loaded scene: its name and its root objects. The world keeps one extra scene for the
 // objects carried across scene loads.
-class Scene {
+class LoadedScene {
 public:
-    Scene(std::string name, bool persistent) : name_(std::move(name)), persistent_(persistent) {}
+    LoadedScene(std::string name, bool persistent)
+        : name_(std::move(name)), persistent_(persistent) {}
 
     const std::string& name() const { return name_; }
     bool persistent() const { return persistent_; }
