@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/app/startup_timing.h"
 #include "engine/log/log.h"
 #include "engine/resources/picture.h"
 
@@ -35,13 +36,18 @@ bool everyPixelOpaque(SDL_Surface* surface) {
 // Decoded straight into the texture rather than through Picture::pixels(), which would keep
 // a second copy of every drawn picture in memory for as long as the picture lives.
 TextureCache::PictureTexture upload(SDL_Renderer* renderer, const Picture& picture) {
-    SurfacePtr decoded(Picture::decodeSurface(picture.path()));
+    SurfacePtr decoded;
+    {
+        StartupTiming::Scope decoding(StartupTiming::Phase::PictureDecode);
+        decoded.reset(Picture::decodeSurface(picture.path()));
+    }
     if (!decoded) return {};
     if (decoded->w != picture.width() || decoded->h != picture.height()) {
         Log::error("picture " + picture.path().string() +
                    " decodes to a size other than its header's");
         return {};
     }
+    StartupTiming::Scope making(StartupTiming::Phase::TextureCreation);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, decoded.get());
     if (texture == nullptr) {
         Log::error("picture " + picture.name() + " cannot become a texture: " + SDL_GetError());

@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 #include "engine/app/engine.h"
+#include "engine/app/startup_timing.h"
 #include "engine/audio/audio.h"
 #include "engine/log/log.h"
 #include "engine/render/offscreen_canvas.h"
@@ -56,7 +58,9 @@ extern "C" void onStopSignal(int) {
 bool playInWindow(Engine& engine, const FrontEndOptions& options) {
     GameWindow::Options windowOptions;
     windowOptions.title = options.title;
+    std::optional<StartupTiming::Scope> opening(std::in_place, StartupTiming::Phase::Video);
     std::unique_ptr<GameWindow> window = GameWindow::open(windowOptions);
+    opening.reset();
     if (!window) return false;
     System::setScreenSize(window->pixelWidth(), window->pixelHeight());
     SoundDevice sound;
@@ -71,11 +75,19 @@ bool playInWindow(Engine& engine, const FrontEndOptions& options) {
         const int steps =
             first ? 1 : clock.stepsFor(std::chrono::duration<double>(now - lastPresent).count());
         lastPresent = now;
-        for (int i = 0; i < steps && !System::quitRequested() && !timeIsUp(engine, options); ++i)
-            engine.frame(float(Engine::kFixedStep));
+        {
+            StartupTiming::Scope stepping(StartupTiming::Phase::Scene);
+            for (int i = 0; i < steps && !System::quitRequested() && !timeIsUp(engine, options);
+                 ++i)
+                engine.frame(float(Engine::kFixedStep));
+        }
         if (System::quitRequested() || timeIsUp(engine, options)) break;
 
-        window->present(engine.world());
+        {
+            StartupTiming::Scope presenting(StartupTiming::Phase::Present);
+            window->present(engine.world());
+        }
+        StartupTiming::frameShown(engine.world().activeSceneName());
         if (first && options.onFirstFrame) options.onFirstFrame();
         first = false;
 
@@ -91,6 +103,7 @@ bool playInWindow(Engine& engine, const FrontEndOptions& options) {
 }  // namespace
 
 bool displayAvailable() {
+    StartupTiming::Scope probing(StartupTiming::Phase::Video);
     if (!GameWindow::startVideo()) return false;
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return true;
