@@ -71,6 +71,8 @@ public:
     // Adds a scene next to the loaded ones; it is built at the end of the next frame.
     std::shared_ptr<const SceneLoad> loadSceneAdditiveAsync(std::string name);
     const std::string& activeSceneName() const;
+    // Whether loadScene was called and the scene is still to be built (at the end of the frame).
+    bool sceneLoadPending() const { return hasPendingLoad_; }
     Scene* activeScene() const;
     // Runs once, right after the first scene has loaded.
     void runAfterFirstSceneLoad(std::function<void()> fn);

@@ -23,6 +23,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr std::chrono::duration<double> kFramePeriod(Engine::kFixedStep);
+// Steps the first frame may add while scenes hand on to others before anything is shown.
+constexpr int kMostBootSteps = 4;
 
 bool timeIsUp(Engine& engine, const FrontEndOptions& options) {
     return options.quitAfterSeconds && engine.world().time() >= *options.quitAfterSeconds - 1e-9;
@@ -71,15 +73,22 @@ bool playInWindow(Engine& engine, const FrontEndOptions& options) {
     Clock::time_point lastPresent = Clock::now();
     while (events.pump()) {
         const Clock::time_point now = Clock::now();
-        // The first frame is one step, so the first scene is built before it is shown.
-        const int steps =
+        // The first frame is one step, so the first scene is built before it is shown, and
+        // one more while that scene hands on to another at once (the boot scene does), so
+        // that what is shown first is the screen the player starts on.
+        int steps =
             first ? 1 : clock.stepsFor(std::chrono::duration<double>(now - lastPresent).count());
         lastPresent = now;
         {
             StartupTiming::Scope stepping(StartupTiming::Phase::Scene);
+            int bootSteps = 0;
             for (int i = 0; i < steps && !System::quitRequested() && !timeIsUp(engine, options);
-                 ++i)
+                 ++i) {
                 engine.frame(float(Engine::kFixedStep));
+                if (first && i + 1 == steps && engine.world().sceneLoadPending() &&
+                    ++bootSteps <= kMostBootSteps)
+                    ++steps;
+            }
         }
         if (System::quitRequested() || timeIsUp(engine, options)) break;
 
@@ -104,9 +113,9 @@ bool playInWindow(Engine& engine, const FrontEndOptions& options) {
 
 bool displayAvailable() {
     StartupTiming::Scope probing(StartupTiming::Phase::Video);
-    if (!GameWindow::startVideo()) return false;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
+    // Video stays started: the window opened next finds it so, which spares it a second start
+    // (a fifth of start-up). SDL_Quit, at the end of runWindowed, ends it.
+    return GameWindow::startVideo();
 }
 
 bool runWindowed(Engine& engine, const FrontEndOptions& options) {
