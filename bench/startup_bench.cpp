@@ -3,7 +3,7 @@
 // (with a store made by a first run not timed, the software renderer's window at 540 x 960) and
 // prints the medians. Needs a display; without a GPU, run it under Xvfb:
 //   xvfb-run -s "-screen 0 1280x1024x24" build/release/bench/startup_bench
-//       build/release/game/lovedrops [runs]
+//       build/release/game/lovedrops [runs] [game options]
 
 #include <fcntl.h>
 #include <spawn.h>
@@ -36,10 +36,12 @@ double milliseconds(long long nanoseconds) {
 // started, on the same clock) added.
 using Marks = std::map<std::string, long long>;
 
-std::optional<Marks> runOnce(const std::string& game, const std::filesystem::path& scratch) {
+std::optional<Marks> runOnce(const std::string& game, const std::vector<std::string>& extra,
+                             const std::filesystem::path& scratch) {
     const std::string store = (scratch / "store.sqlite").string();
     const std::string log = (scratch / "stderr.txt").string();
     std::vector<std::string> args = {game, "--no-native", "--store", store, "--seconds", "1"};
+    args.insert(args.end(), extra.begin(), extra.end());
     std::vector<char*> argv;
     for (std::string& arg : args) argv.push_back(arg.data());
     argv.push_back(nullptr);
@@ -81,11 +83,13 @@ double median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: startup_bench GAME_EXECUTABLE [runs, default 15]\n");
+        std::fprintf(stderr,
+                     "usage: startup_bench GAME_EXECUTABLE [runs, default 15] [game options]\n");
         return 2;
     }
     const std::string game = std::filesystem::absolute(argv[1]).string();
     const int runs = argc > 2 ? std::max(1, std::atoi(argv[2])) : 15;
+    const std::vector<std::string> extra(argv + std::min(argc, 3), argv + argc);  // e.g. --data
     const std::filesystem::path scratch =
         std::filesystem::temp_directory_path() / ("startup_bench." + std::to_string(getpid()));
     std::filesystem::create_directories(scratch);
@@ -104,9 +108,9 @@ int main(int argc, char** argv) {
     };
     std::map<std::string, std::vector<double>> figures;
     int failures = 0;
-    runOnce(game, scratch);  // a first launch makes the store: the runs timed open it
+    runOnce(game, extra, scratch);  // a first launch makes the store: the runs timed open it
     for (int i = 0; i < runs; ++i) {
-        std::optional<Marks> marks = runOnce(game, scratch);
+        std::optional<Marks> marks = runOnce(game, extra, scratch);
         if (!marks) {
             ++failures;
             continue;

@@ -97,6 +97,8 @@ void Renderer::draw(const World& world, const Letterbox& letterbox) {
     static const Camera defaultCamera;
     const Camera* camera = Camera::main();
     const View view{camera ? *camera : defaultCamera, letterbox};
+    if (textures_.decodesOnWorkers())
+        world.forEachRoot([&](GameObject& root) { requestDecodes(root, 1); });
     world.forEachRoot([&](GameObject& root) { drawObject(root, Affine{}, 1, view); });
 
     SDL_RenderSetClipRect(target_, nullptr);
@@ -104,12 +106,34 @@ void Renderer::draw(const World& world, const Letterbox& letterbox) {
     softwareQuads_.endFrame();
 }
 
-void Renderer::drawObject(const GameObject& object, const Affine& parentToWorld, float parentAlpha,
-                          const View& view) {
-    if (!object.activeSelf() || object.isDestroyed()) return;
+namespace {
+
+// The opacity `object` draws with, zero when it does not show (nor its children).
+float shownAlpha(const GameObject& object, float parentAlpha) {
+    if (!object.activeSelf() || object.isDestroyed()) return 0;
     float alpha = parentAlpha;
     if (const Group* group = object.getComponent<Group>(); group && group->enabled())
         alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+    return alpha > 0 ? alpha : 0;
+}
+
+}  // namespace
+
+void Renderer::requestDecodes(const GameObject& object, float parentAlpha) {
+    const float alpha = shownAlpha(object, parentAlpha);
+    if (!(alpha > 0)) return;
+    for (const auto& component : object.components()) {
+        if (!component->isAlive() || !component->enabled()) continue;
+        if (const auto* image = dynamic_cast<const Image*>(component.get());
+            image && image->picture && image->color.a * alpha > 0)
+            textures_.requestDecode(image->picture);
+    }
+    for (const auto& child : object.children()) requestDecodes(*child, alpha);
+}
+
+void Renderer::drawObject(const GameObject& object, const Affine& parentToWorld, float parentAlpha,
+                          const View& view) {
+    const float alpha = shownAlpha(object, parentAlpha);
     if (!(alpha > 0)) return;  // nothing below a see-through group shows
 
     const Affine toWorld = parentToWorld * object.localToParent();

@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kLargestOpeningHeight = 960;     // pixels: half the canvas
 constexpr float kShareOfDesktopHeight = 0.9f;  // leaves room for panels and the title bar
+// The start screen shows eight pictures at once; the largest (its background) takes as long
+// as the rest together, so three threads decode them about as fast as more would.
+constexpr unsigned kDecodingThreads = 3;
 
 // Portrait 9:16, as tall as fits the usable part of the first display, at most 540 x 960.
 SDL_Point openingSize() {
@@ -105,6 +108,7 @@ std::unique_ptr<GameWindow> GameWindow::open(const Options& options) {
         (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     window->rendererName_ = info.name;
     window->renderer_ = std::make_unique<Renderer>(window->sdlRenderer_);
+    window->renderer_->decodePicturesOnWorkers(kDecodingThreads);
     Log::info("window " + std::to_string(size.x) + "x" + std::to_string(size.y) + ", renderer " +
               window->rendererName_ + (window->vsync_ ? " with vsync" : " without vsync"));
     return window;
