@@ -103,7 +103,8 @@ int main(int argc, char** argv) {
         {"video", "SDL video started, window and renderer made"},
         {"present", "first frame drawn and presented, with ..."},
         {"picture-decode", "  ... pictures decoded (summed over threads)"},
-        {"texture-creation", "  ... textures made"},
+        {"texture-creation", "  ... textures made of pictures"},
+        {"text-raster", "  ... texts laid out and drawn (fonts opened)"},
         {"other", "the rest: waits between frames, logging"},
     };
     std::map<std::string, std::vector<double>> figures;
@@ -126,7 +127,8 @@ int main(int argc, char** argv) {
             counted += m[phase];
         }
         figures["picture-decode"].push_back(milliseconds(m["picture-decode"]));
-        figures["texture-creation"].push_back(milliseconds(m["texture-creation"]));
+        for (const char* part : {"texture-creation", "text-raster"})
+            figures[part].push_back(milliseconds(m[part]));
         figures["other"].push_back(milliseconds(total - counted));
     }
     std::filesystem::remove_all(scratch);

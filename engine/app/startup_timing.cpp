@@ -9,7 +9,7 @@ namespace engine {
 namespace {
 
 constexpr std::array<const char*, size_t(StartupTiming::Phase::Count)> kPhaseNames = {
-    "video", "store", "scene", "picture-decode", "texture-creation", "present"};
+    "video", "store", "scene", "picture-decode", "texture-creation", "text-raster", "present"};
 
 struct Record {
     const char* scene = std::getenv("LOVEDROPS_STARTUP_TIMES");

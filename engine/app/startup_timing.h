@@ -14,7 +14,16 @@ class StartupTiming {
 public:
     using Clock = std::chrono::steady_clock;
 
-    enum class Phase { Video, Store, Scene, PictureDecode, TextureCreation, Present, Count };
+    enum class Phase {
+        Video,
+        Store,
+        Scene,
+        PictureDecode,
+        TextureCreation,
+        TextRaster,
+        Present,
+        Count
+    };
 
     static bool enabled();
     static void markMain();

@@ -110,6 +110,7 @@ const TextureCache::TextTexture* TextureCache::text(const void* owner, const std
         entry.primaryFace = primary;
         entry.rasterized = true;
         ++counts_.textRasterizations;
+        StartupTiming::Scope rasterizing(StartupTiming::Phase::TextRaster);
         if (SurfacePtr block = rasterizeText(text, style)) {
             entry.made.texture = SDL_CreateTextureFromSurface(renderer_, block.get());
             if (entry.made.texture == nullptr) {
