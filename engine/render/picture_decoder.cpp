@@ -74,7 +74,7 @@ void PictureDecoder::work() {
     std::unique_lock lock(mutex_);
     while (true) {
         queued_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-        if (stopping_) return;
+        if (stopping_) break;
         const uint64_t id = queue_.front();
         queue_.pop_front();
         std::shared_ptr<Job> job = jobs_.at(id);
@@ -85,6 +85,9 @@ void PictureDecoder::work() {
         job->done = true;
         finished_.notify_all();
     }
+    // SDL keeps its error text per thread and frees it by itself only for its own threads.
+    lock.unlock();
+    SDL_TLSCleanup();
 }
 
 }  // namespace engine
