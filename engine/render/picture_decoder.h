@@ -17,7 +17,7 @@ namespace engine {
 class Picture;
 
 // Decodes pictures on worker threads, off the game loop, so that the pictures a frame shows
-// for the first time decode side by side while the loop makes textures of those done. The
+// for the first time decode while the loop makes textures of those done. The
 // bytes are read through DataFiles on the worker; the loop takes the decoded surfaces and
 // makes the textures (SDL's renderer belongs to the loop's thread). Nothing is logged on a
 // worker: a picture that fails there is decoded again by the loop, which logs why.

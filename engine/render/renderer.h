@@ -36,8 +36,8 @@ public:
     // drawn on the bars. The caller presents.
     void draw(const World& world, const Letterbox& letterbox);
 
-    // Pictures shown for the first time are decoded side by side on `threads` worker threads
-    // before the frame is drawn (the window does this; headless runs decode on the loop).
+    // Pictures shown for the first time are decoded on `threads` worker threads while the
+    // frame is drawn (the window does this; headless runs decode on the loop).
     void decodePicturesOnWorkers(unsigned threads) { textures_.decodeOnWorkers(threads); }
 
     const TextureCache& textures() const { return textures_; }

@@ -12,9 +12,10 @@ namespace {
 
 constexpr int kLargestOpeningHeight = 960;     // pixels: half the canvas
 constexpr float kShareOfDesktopHeight = 0.9f;  // leaves room for panels and the title bar
-// The start screen shows eight pictures at once; the largest (its background) takes as long
-// as the rest together, so three threads decode them about as fast as more would.
-constexpr unsigned kDecodingThreads = 3;
+// One thread: while it decodes the next picture the loop makes the texture of the last. Three
+// reached the start screen no sooner (its background takes as long as the rest together) and
+// kept more decoded pictures in memory at once (0.6 MB more at the peak).
+constexpr unsigned kDecodingThreads = 1;
 
 // Portrait 9:16, as tall as fits the usable part of the first display, at most 540 x 960.
 SDL_Point openingSize() {
