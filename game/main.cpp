@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/app/engine.h"
+#include "engine/app/startup_timing.h"
 #include "engine/headless/headless_driver.h"
 #include "engine/log/log.h"
 #include "engine/render/offscreen_canvas.h"
@@ -190,6 +191,7 @@ int playScenario(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    engine::StartupTiming::markMain();
     std::optional<Options> options = parse(std::vector<std::string_view>(argv + 1, argv + argc));
     if (!options) return 2;
     // An installed copy finds its data beside its executable or under the install prefix.
@@ -209,8 +211,11 @@ int main(int argc, char** argv) {
 #ifndef __ANDROID__
     game::installNativePart(options->native);
 #endif
-    game::installGame(engine);
-    engine.world().loadScene(options->scene);
+    {
+        engine::StartupTiming::Scope loading(engine::StartupTiming::Phase::Scene);
+        game::installGame(engine);
+        engine.world().loadScene(options->scene);
+    }
 
     if (options->screenshotSeconds)
         return engine::screenshotAfter(engine, *options->screenshotSeconds, options->screenshotFile)

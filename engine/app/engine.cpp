@@ -1,5 +1,6 @@
 #include "engine/app/engine.h"
 
+#include "engine/app/startup_timing.h"
 #include "engine/audio/audio.h"
 #include "engine/bridge/native_messages.h"
 #include "engine/engine_components.h"
@@ -19,8 +20,11 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
     if (!options.dataRoot.empty()) Resources::setRoot(options.dataRoot);
     if (options.randomSeed) System::seedRandom(*options.randomSeed);
     if (!options.languageOverride.empty()) System::setLanguageOverride(options.languageOverride);
-    Store::open(options.storePath.empty() ? userDataDirectory() / "store.sqlite"
-                                          : options.storePath);
+    {
+        StartupTiming::Scope opening(StartupTiming::Phase::Store);
+        Store::open(options.storePath.empty() ? userDataDirectory() / "store.sqlite"
+                                              : options.storePath);
+    }
 
     world_->setSceneBuilder(buildSceneFromFile);
     world_->addSystem(World::Phase::BeforeUpdate, [](float) { HttpRequests::poll(); });

@@ -73,6 +73,8 @@ public:
     std::shared_ptr<const SceneLoad> loadSceneAdditiveAsync(std::string name);
     const std::string& activeSceneName() const;
     LoadedScene* activeScene() const;
+    // Whether loadScene was called and the scene is still to be built (at the end of the frame).
+    bool sceneLoadPending() const { return hasPendingLoad_; }
     // Runs once, right after the first scene has loaded.
     void runAfterFirstSceneLoad(std::function<void()> fn);
 

@@ -99,11 +99,38 @@ void Renderer::draw(const World& world, const Letterbox& letterbox) {
     static const Camera defaultCamera;
     const Camera* camera = Camera::main();
     const View view{camera ? *camera : defaultCamera, letterbox};
+    if (textures_.decodesOnWorkers())
+        world.forEachRoot([&](GameObject& root) { requestDecodes(root, 1); });
     world.forEachRoot([&](GameObject& root) { drawObject(root, Affine{}, Color{}, view); });
 
     SDL_RenderSetClipRect(target_, nullptr);
     textures_.endFrame();
     softwareQuads_.endFrame();
+}
+
+namespace {
+
+// The opacity `object` draws with, zero when it does not show (nor its children).
+float shownAlpha(const GameObject& object, float parentAlpha) {
+    if (!object.activeSelf() || object.isDestroyed()) return 0;
+    float alpha = parentAlpha;
+    if (const Group* group = object.getComponent<Group>(); group && group->enabled())
+        alpha *= std::clamp(group->alpha, 0.0f, 1.0f);
+    return alpha > 0 ? alpha : 0;
+}
+
+}  // namespace
+
+void Renderer::requestDecodes(const GameObject& object, float parentAlpha) {
+    const float alpha = shownAlpha(object, parentAlpha);
+    if (!(alpha > 0)) return;
+    for (const auto& component : object.components()) {
+        if (!component->isAlive() || !component->enabled()) continue;
+        if (const auto* image = dynamic_cast<const Image*>(component.get());
+            image && image->picture && image->color.a * alpha > 0)
+            textures_.requestDecode(image->picture);
+    }
+    for (const auto& child : object.children()) requestDecodes(*child, alpha);
 }
 
 void Renderer::drawObject(const GameObject& object, const Affine& parentToWorld,

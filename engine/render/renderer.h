@@ -38,10 +38,16 @@ public:
     // drawn on the bars. The caller presents.
     void draw(const World& world, const Letterbox& letterbox);
 
+    // Pictures shown for the first time are decoded on `threads` worker threads while the
+    // frame is drawn (the window does this; headless runs decode on the loop).
+    void decodePicturesOnWorkers(unsigned threads) { textures_.decodeOnWorkers(threads); }
+
     const TextureCache& textures() const { return textures_; }
 
 private:
     struct View;  // the camera and letterbox of one draw
+    // Hands the pictures `object` and its children show to the decoding workers.
+    void requestDecodes(const GameObject& object, float parentAlpha);
     // `tint` gathers the opacity of the groups above and the tints of the Tinters above.
     void drawObject(const GameObject& object, const Affine& parentToWorld, const Color& tint,
                     const View& view);

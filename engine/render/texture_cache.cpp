@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include "engine/app/startup_timing.h"
 #include "engine/log/log.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/resources/picture.h"
 
 namespace engine {
@@ -34,14 +36,22 @@ bool everyPixelOpaque(SDL_Surface* surface) {
 
 // Decoded straight into the texture rather than through Picture::pixels(), which would keep
 // a second copy of every drawn picture in memory for as long as the picture lives.
-TextureCache::PictureTexture upload(SDL_Renderer* renderer, const Picture& picture) {
-    SurfacePtr decoded(Picture::decodeSurface(picture.path()));
+SurfacePtr decodeOnTheLoop(const Picture& picture) {
+    StartupTiming::Scope decoding(StartupTiming::Phase::PictureDecode);
+    return SurfacePtr(Picture::decodeSurface(picture.path()));
+}
+
+TextureCache::PictureTexture upload(SDL_Renderer* renderer, const Picture& picture,
+                                    PictureDecoder* decoder) {
+    std::optional<SurfacePtr> fromWorker = decoder ? decoder->take(picture) : std::nullopt;
+    SurfacePtr decoded = fromWorker ? std::move(*fromWorker) : decodeOnTheLoop(picture);
     if (!decoded) return {};
     if (decoded->w != picture.width() || decoded->h != picture.height()) {
         Log::error("picture " + picture.path().string() +
                    " decodes to a size other than its header's");
         return {};
     }
+    StartupTiming::Scope making(StartupTiming::Phase::TextureCreation);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, decoded.get());
     if (texture == nullptr) {
         Log::error("picture " + picture.name() + " cannot become a texture: " + SDL_GetError());
@@ -54,6 +64,8 @@ TextureCache::PictureTexture upload(SDL_Renderer* renderer, const Picture& pictu
 
 }  // namespace
 
+TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+
 TextureCache::~TextureCache() {
     for (auto& [id, entry] : pictures_) destroy(entry.made.texture);
     for (auto& [owner, entry] : texts_) destroy(entry.made.texture);
@@ -64,12 +76,23 @@ const TextureCache::PictureTexture* TextureCache::picture(const std::shared_ptr<
     entry.lastDrawn = frame_;
     if (!entry.made.texture && !entry.failed) {
         entry.picture = picture;
-        entry.made = upload(renderer_, *picture);
+        entry.made = upload(renderer_, *picture, decoder_.get());
         entry.made.serial = ++lastSerial_;
         ++counts_.pictureUploads;
         entry.failed = entry.made.texture == nullptr;
     }
     return entry.failed ? nullptr : &entry.made;
+}
+
+void TextureCache::decodeOnWorkers(unsigned threads) {
+    decoder_ = std::make_unique<PictureDecoder>(threads);
+}
+
+void TextureCache::requestDecode(const std::shared_ptr<Picture>& picture) {
+    if (!decoder_) return;
+    auto found = pictures_.find(picture->id());
+    if (found == pictures_.end() || (!found->second.made.texture && !found->second.failed))
+        decoder_->request(picture);
 }
 
 const TextureCache::TextTexture* TextureCache::text(const void* owner, const std::string& text,
@@ -87,6 +110,7 @@ const TextureCache::TextTexture* TextureCache::text(const void* owner, const std
         entry.primaryFace = primary;
         entry.rasterized = true;
         ++counts_.textRasterizations;
+        StartupTiming::Scope rasterizing(StartupTiming::Phase::TextRaster);
         if (SurfacePtr block = rasterizeText(text, style)) {
             entry.made.texture = SDL_CreateTextureFromSurface(renderer_, block.get());
             if (entry.made.texture == nullptr) {
@@ -104,6 +128,7 @@ const TextureCache::TextTexture* TextureCache::text(const void* owner, const std
 }
 
 void TextureCache::endFrame() {
+    if (decoder_) decoder_->dropUntaken();
     const long long oldestKept = frame_ - kFramesKept;
     std::erase_if(pictures_, [&](auto& item) {
         const PictureEntry& entry = item.second;

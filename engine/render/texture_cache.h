@@ -14,6 +14,7 @@ struct SDL_Texture;
 namespace engine {
 
 class Picture;
+class PictureDecoder;
 
 // The textures one renderer draws with: one per picture, uploaded on its first draw, and one
 // per text label, drawn again only when its text, its style or the primary font face changes.
@@ -23,7 +24,7 @@ class TextureCache {
 public:
     static constexpr long long kFramesKept = 120;
 
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit TextureCache(SDL_Renderer* renderer);
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -35,6 +36,13 @@ public:
     };
     // Null when the picture's pixels cannot be decoded (the picture logged why).
     const PictureTexture* picture(const std::shared_ptr<Picture>& picture);
+
+    // From now on, pictures named to requestDecode are decoded on `threads` worker threads.
+    // Without it (headless and screenshots) every picture is decoded on its first draw.
+    void decodeOnWorkers(unsigned threads);
+    bool decodesOnWorkers() const { return decoder_ != nullptr; }
+    // Starts decoding `picture` on a worker if it has no texture yet, for a draw to come.
+    void requestDecode(const std::shared_ptr<Picture>& picture);
 
     struct TextTexture {
         SDL_Texture* texture = nullptr;
@@ -77,6 +85,7 @@ private:
     Counts counts_;
     std::unordered_map<uint64_t, PictureEntry> pictures_;  // by Picture::id()
     std::unordered_map<const void*, TextEntry> texts_;
+    std::unique_ptr<PictureDecoder> decoder_;  // declared last: its workers stop first
 };
 
 }  // namespace engine

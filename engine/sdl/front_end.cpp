@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <optional>
 #include <thread>
 
 #include "engine/app/engine.h"
+#include "engine/app/startup_timing.h"
 #include "engine/audio/audio.h"
 #include "engine/log/log.h"
 #include "engine/render/offscreen_canvas.h"
@@ -21,6 +23,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 constexpr std::chrono::duration<double> kFramePeriod(Engine::kFixedStep);
+// Steps the first frame may add while scenes hand on to others before anything is shown.
+constexpr int kMostBootSteps = 4;
 
 bool timeIsUp(Engine& engine, const FrontEndOptions& options) {
     return options.quitAfterSeconds && engine.world().time() >= *options.quitAfterSeconds - 1e-9;
@@ -56,7 +60,9 @@ extern "C" void onStopSignal(int) {
 bool playInWindow(Engine& engine, const FrontEndOptions& options) {
     GameWindow::Options windowOptions;
     windowOptions.title = options.title;
+    std::optional<StartupTiming::Scope> opening(std::in_place, StartupTiming::Phase::Video);
     std::unique_ptr<GameWindow> window = GameWindow::open(windowOptions);
+    opening.reset();
     if (!window) return false;
     System::setScreenSize(window->pixelWidth(), window->pixelHeight());
     SoundDevice sound;
@@ -67,15 +73,30 @@ bool playInWindow(Engine& engine, const FrontEndOptions& options) {
     Clock::time_point lastPresent = Clock::now();
     while (events.pump()) {
         const Clock::time_point now = Clock::now();
-        // The first frame is one step, so the first scene is built before it is shown.
-        const int steps =
+        // The first frame is one step, so the first scene is built before it is shown, and
+        // one more while that scene hands on to another at once (the boot scene does), so
+        // that what is shown first is the screen the player starts on.
+        int steps =
             first ? 1 : clock.stepsFor(std::chrono::duration<double>(now - lastPresent).count());
         lastPresent = now;
-        for (int i = 0; i < steps && !System::quitRequested() && !timeIsUp(engine, options); ++i)
-            engine.frame(float(Engine::kFixedStep));
+        {
+            StartupTiming::Scope stepping(StartupTiming::Phase::Scene);
+            int bootSteps = 0;
+            for (int i = 0; i < steps && !System::quitRequested() && !timeIsUp(engine, options);
+                 ++i) {
+                engine.frame(float(Engine::kFixedStep));
+                if (first && i + 1 == steps && engine.world().sceneLoadPending() &&
+                    ++bootSteps <= kMostBootSteps)
+                    ++steps;
+            }
+        }
         if (System::quitRequested() || timeIsUp(engine, options)) break;
 
-        window->present(engine.world());
+        {
+            StartupTiming::Scope presenting(StartupTiming::Phase::Present);
+            window->present(engine.world());
+        }
+        StartupTiming::frameShown(engine.world().activeSceneName());
         if (first && options.onFirstFrame) options.onFirstFrame();
         first = false;
 
@@ -91,9 +112,10 @@ bool playInWindow(Engine& engine, const FrontEndOptions& options) {
 }  // namespace
 
 bool displayAvailable() {
-    if (!GameWindow::startVideo()) return false;
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    return true;
+    StartupTiming::Scope probing(StartupTiming::Phase::Video);
+    // Video stays started: the window opened next finds it so, which spares it a second start
+    // (a fifth of start-up). SDL_Quit, at the end of runWindowed, ends it.
+    return GameWindow::startVideo();
 }
 
 bool runWindowed(Engine& engine, const FrontEndOptions& options) {

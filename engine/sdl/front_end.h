@@ -17,7 +17,8 @@ struct FrontEndOptions {
     std::function<void()> onFirstFrame;
 };
 
-// Whether a window can be opened here (an X11 or Wayland display is reachable).
+// Whether a window can be opened here (an X11 or Wayland display is reachable). When it can,
+// SDL video is left started for the window to come; SDL_Quit (runWindowed calls it) ends it.
 bool displayAvailable();
 
 // Plays the game in a window until it is closed, the game quits, or quitAfterSeconds pass;

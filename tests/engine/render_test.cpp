@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
@@ -309,6 +311,39 @@ TEST_F(RenderTest, AKeptCanvasShowsEveryChangeOnTheNextFrame) {
     EXPECT_TRUE(near(shot.at(300, 300), blend({0, 200, 0}, kBackground, 0.8f)));
     // The hidden Korean line is gone (right of the square, which now covers its left end).
     EXPECT_EQ(shot.countDiffering(600, 1240, 1080, 1360, kBackground), 0);
+}
+
+TEST_F(RenderTest, PicturesDecodedOnWorkersDrawTheSamePixelsAsOnTheLoop) {
+    // The start screen's opaque background (24-bit, converted on the worker) and the
+    // see-through two-tone fixture, shown for the first time in the same frame, and a picture
+    // whose bytes do not decode: the worker hands it back, and the loop logs it and draws nothing.
+    buildFixtureScene();
+    addImage(canvas_, "Background picture", {540, 1600}, {540, 480})->picture =
+        Picture::load(kSourceDir / "data/Image/Backgrounds/bg_start.png");
+    const fs::path broken = dir_ / "broken.png";
+    {
+        std::string bytes = readBytes(kSourceDir / "tests/fixtures/render/two_tone.png");
+        std::ofstream(broken, std::ios::binary) << bytes.substr(0, 40);  // header, then nothing
+    }
+    addImage(canvas_, "Broken", {540, 1800}, {100, 100})->picture = Picture::load(broken);
+
+    SDL_Surface* surface =
+        SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* software = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(software, nullptr);
+    {
+        Renderer onWorkers(software);
+        onWorkers.decodePicturesOnWorkers(3);
+        onWorkers.draw(world_, Letterbox{});
+        onWorkers.draw(world_, Letterbox{});  // the second frame makes nothing again
+        EXPECT_EQ(onWorkers.textures().counts().pictureUploads, 3);
+    }
+    ASSERT_EQ(IMG_SavePNG(surface, (dir_ / "workers.png").string().c_str()), 0);
+    SDL_DestroyRenderer(software);
+    SDL_FreeSurface(surface);
+    EXPECT_TRUE(Log::contains("broken.png cannot be decoded"));
+
+    EXPECT_EQ(readBytes(dir_ / "workers.png"), readBytes(shoot("loop.png")));
 }
 
 struct LetterboxCase {

@@ -94,11 +94,14 @@ def rasterise(svg_text, relative_path, width, height, shows, opaque=False):
 
 
 def recompress(source, target, opaque=False):
-    """Strips metadata and packs the PNG as tightly as ImageMagick can without losing colour."""
-    options = ["-strip", "-define", "png:compression-level=9", "-define", "png:compression-filter=5"]
+    """Strips metadata and packs the PNG without losing colour: tightly where a picture has
+    alpha, for fast decoding where it is opaque (the 1080 x 1920 backgrounds: the "sub" filter at
+    level 1 decodes in under half the time of the tightest packing, for about twice the bytes)."""
+    options = ["-strip"]
     if opaque:
-        options += ["-alpha", "off"]
+        options += ["-alpha", "off", "-define", "png:compression-level=1", "-define", "png:compression-filter=1"]
     else:
+        options += ["-define", "png:compression-level=9", "-define", "png:compression-filter=5"]
         options += ["-define", "png:color-type=6"]  # keep RGBA even where a picture is opaque
     subprocess.run(["convert", str(source), *options, str(target)], check=True)
 
