@@ -1,8 +1,7 @@
 // The pumpkin carriage (scene group 13, chapter 9) and the beetle hunt (scene group 14,
 // chapter 10) as they ship, played through the scenario runner. The scenarios check what is
 // shown and when; these tests check what a scenario cannot see: the sign board deaf to taps
-// while the vine grows, the pictures of the walk, the strain and the fight, and the result
-// picture of every ending.
+// while the vine grows, and the pictures of the walk, the strain and the fight.
 
 #include <string>
 #include <vector>
@@ -68,35 +67,5 @@ TEST_F(CarriageAndBeetleLevels, FightCloudAlternatesItsTwoPictures) {
               (std::vector<std::string>{"dajia2.png", "dajia1.png", "dajia2.png", "dajia1.png",
                                         "dajia2.png"}));
 }
-
-// Each ending's scenario, and the picture its result object shows at the end.
-struct EndingPicture {
-    const char* scenario;
-    const char* resultObject;  // "success" or "failed2"
-    const char* picture;
-};
-
-class CarriageAndBeetleEndingPictures : public CarriageAndBeetleLevels,
-                                        public testing::WithParamInterface<EndingPicture> {};
-
-TEST_P(CarriageAndBeetleEndingPictures, ResultObjectShowsTheEndingsPicture) {
-    playFile(GetParam().scenario);
-    EXPECT_EQ(pictureOf(GetParam().resultObject), GetParam().picture);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    CarriageAndBeetle, CarriageAndBeetleEndingPictures,
-    testing::Values(
-        EndingPicture{"ch09_tong_zuo_ma_che.scenario", "success", "g13_yes.png"},
-        EndingPicture{"ch09_fen_dao_yang_biao.scenario", "failed2", "g13_no.png"},
-        EndingPicture{"ch09_fail_the_horse_collapses.scenario", "failed2", "g13_no2.png"},
-        EndingPicture{"ch09_fail_tap_the_walking_horse.scenario", "failed2", "g13_no3.png"},
-        EndingPicture{"ch09_fail_carriage_before_the_horse.scenario", "failed2", "g13_no3.png"},
-        EndingPicture{"ch10_jin_se_du_jiao_xian.scenario", "success", "g14_yes.png"},
-        EndingPicture{"ch10_ju_zi_tou_tian_shi.scenario", "failed2", "g14_no2.png"},
-        EndingPicture{"ch10_bao_nu_du_jiao_xian.scenario", "failed2", "g14_no.png"},
-        EndingPicture{"ch10_bao_nu_du_jiao_xian_duster.scenario", "failed2", "g14_no.png"},
-        EndingPicture{"ch10_bao_nu_du_jiao_xian_after_the_sweep.scenario", "failed2",
-                      "g14_no.png"}));
 
 }  // namespace

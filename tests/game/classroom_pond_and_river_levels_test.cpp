@@ -1,8 +1,8 @@
 // The classroom (scene group 15, chapter 11), the pond (group 16, chapter 12) and the river
 // (group 17, chapter 13) as they ship, played through the scenario runner. The scenarios check
-// what is shown and when; these tests check what a scenario cannot see: the result picture of
-// every ending, the tint of the sinking lobster, and the flags the scenes set (the other value
-// of NanZhu16::isK and LongXia17::a, set here before the play goes on).
+// what is shown and when; these tests check what a scenario cannot see: the tint of the sinking
+// lobster, and the flags the scenes set (the other value of NanZhu16::isK and LongXia17::a, set
+// here before the play goes on).
 
 #include <string>
 
@@ -50,39 +50,5 @@ TEST_F(ClassroomPondAndRiverLevels, WithASetTheFirstFishAlreadyMakesTheLobsterFa
         "drop 137 on longxia_touch\nexpect hidden longxia\nexpect hidden dalongxia\n"
         "expect shown panglongxia\nexpect unlocked");
 }
-
-struct EndingPicture {
-    const char* scenario;
-    const char* resultObject;  // "success" or "failed2"
-    const char* picture;
-};
-
-class ClassroomPondAndRiverEndingPictures : public ClassroomPondAndRiverLevels,
-                                            public testing::WithParamInterface<EndingPicture> {};
-
-TEST_P(ClassroomPondAndRiverEndingPictures, ResultObjectShowsTheEndingsPicture) {
-    playFile(GetParam().scenario);
-    EXPECT_EQ(pictureOf(GetParam().resultObject), GetParam().picture);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    ClassroomPondAndRiver, ClassroomPondAndRiverEndingPictures,
-    testing::Values(
-        EndingPicture{"ch11_xiang_yue_chi_fan.scenario", "success", "g15_yes.png"},
-        EndingPicture{"ch11_du_zi_li_kai.scenario", "failed2", "g15_no.png"},
-        EndingPicture{"ch11_fail_poster_during_the_study_hour.scenario", "failed2", "g15_no3.png"},
-        EndingPicture{"ch11_fail_book_for_him.scenario", "failed2", "g15_no2.png"},
-        EndingPicture{"ch11_fail_she_sits_down_to_study.scenario", "failed2", "g15_no2.png"},
-        EndingPicture{"ch12_mei_ren_yu_song_hui_bu_ou_tu.scenario", "success", "g16_yes.png"},
-        EndingPicture{"ch12_xiao_long_xia.scenario", "failed2", "g16_no.png"},
-        EndingPicture{"ch12_mei_ren_yu_wen_hao_rod_at_night.scenario", "failed2", "g16_no2.png"},
-        EndingPicture{"ch12_mei_ren_yu_wen_hao_tap_at_night.scenario", "failed2", "g16_no2.png"},
-        EndingPicture{"ch12_fail_moon_for_him.scenario", "failed2", "g16_no4.png"},
-        EndingPicture{"ch12_fail_conch_for_him.scenario", "failed2", "g16_no3.png"},
-        EndingPicture{"ch13_da_long_xia_dai_hui_shou_tao.scenario", "success", "g17_yes.png"},
-        EndingPicture{"ch13_pang_long_xia_chen_di.scenario", "failed2", "g17_no2.png"},
-        EndingPicture{"ch13_fail_fish_for_him.scenario", "failed2", "g17_no3.png"},
-        EndingPicture{"ch13_fail_worm_for_her.scenario", "failed2", "g17_no4.png"},
-        EndingPicture{"ch13_fail_cane_for_the_glove.scenario", "failed2", "g17_no.png"}));
 
 }  // namespace

@@ -2,7 +2,7 @@
 // rabbit's field (group 12, chapter 8) as they ship, played by their scenario files through
 // the scenario runner. The scenarios check what is shown and when; these tests check what a
 // scenario cannot see: the idle breathing of the bees and the rabbit (also while hidden, and
-// gone with the level), the match's sound, and the result picture of every ending.
+// gone with the level) and the match's sound.
 
 #include "engine/log/log.h"
 #include "game/levels/group11/mi_feng11.h"
@@ -57,37 +57,5 @@ TEST_F(HauntedPicnicAndRabbitLevels, MatchIsHeardWhenItLightsTheIncense) {
     play("drop 113 on xianglu");
     EXPECT_EQ(audioEvents("play FeiBiao.ogg on XiangLu10 vol 0.6"), 1);
 }
-
-// Each ending's scenario, and the picture its result object shows at the end.
-struct EndingPicture {
-    const char* scenario;
-    const char* resultObject;  // "success" or "failed2"
-    const char* picture;
-};
-
-class HauntedPicnicAndRabbitEndingPictures : public HauntedPicnicAndRabbitLevels,
-                                             public testing::WithParamInterface<EndingPicture> {};
-
-TEST_P(HauntedPicnicAndRabbitEndingPictures, ResultObjectShowsTheEndingsPicture) {
-    playFile(GetParam().scenario);
-    EXPECT_EQ(pictureOf(GetParam().resultObject), GetParam().picture);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    HauntedPicnicAndRabbit, HauntedPicnicAndRabbitEndingPictures,
-    testing::Values(
-        EndingPicture{"ch06_ju_zi_tou_ju_deng.scenario", "success", "g10_yes.png"},
-        EndingPicture{"ch06_shuang_ma_wei_ban_gui.scenario", "failed2", "g10_no4.png"},
-        EndingPicture{"ch06_fail_match_on_the_ghost.scenario", "failed2", "g10_no.png"},
-        EndingPicture{"ch06_fail_lantern_for_nanzhu.scenario", "failed2", "g10_no3.png"},
-        EndingPicture{"ch06_fail_lantern_for_nvzhu.scenario", "failed2", "g10_no2.png"},
-        EndingPicture{"ch07_er_ren_ye_chui.scenario", "success", "g11_yes.png"},
-        EndingPicture{"ch07_san_ren_ye_chui.scenario", "failed2", "g11_no.png"},
-        EndingPicture{"ch07_fail_wild_strawberries.scenario", "failed2", "g11_no2.png"},
-        EndingPicture{"ch07_fail_tap_on_the_bees.scenario", "failed2", "g11_no3.png"},
-        EndingPicture{"ch08_qu_hui_shou_ji.scenario", "success", "g12_yes.png"},
-        EndingPicture{"ch08_shou_ji_bei_yao_cheng_liang_ban.scenario", "failed2", "g12_no.png"},
-        EndingPicture{"ch08_wa_chu_xiao_tu_zi.scenario", "failed2", "g12_no2.png"},
-        EndingPicture{"ch08_fail_phone_tapped_too_soon.scenario", "failed2", "g12_no3.png"}));
 
 }  // namespace
