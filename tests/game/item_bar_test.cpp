@@ -186,7 +186,7 @@ TEST_F(ItemBarFlowTest, HeldIconRisesOnPressThenRidesTwoTenthsAboveTheFinger) {
     EXPECT_GT(iconLocal(0).y, 0) << "on its way";
     EXPECT_LT(iconLocal(0).y, 500) << "on its way";
     driver->advance(game::ItemGrid::kFlyHomeSeconds / 2 + 0.02);
-    EXPECT_EQ(iconLocal(0), engine::Vec3(0, 0, 0));
+    EXPECT_EQ(iconLocal(0), (engine::Vec3{0, 0, 0}));
     EXPECT_EQ(slot(0).GetIcon().gameObject().localScale(), engine::Vec3::one());
     EXPECT_EQ(slot(0).gameObject().parent(), &object("ItemPack"));
     EXPECT_EQ(slotIds(), (std::vector<int>{102, 0, 0}));
@@ -224,7 +224,7 @@ TEST_F(ItemBarFlowTest, LockingDuringADragLetsTheIconGoHomeWhenReleased) {
     driver->move({900, 300});
     EXPECT_EQ(controller().currentItemGrid.get(), nullptr);
     driver->advance(game::ItemGrid::kFlyHomeSeconds + 0.02);
-    EXPECT_EQ(iconLocal(0), engine::Vec3(0, 0, 0)) << "it does not wander after the finger";
+    EXPECT_EQ(iconLocal(0), (engine::Vec3{0, 0, 0})) << "it does not wander after the finger";
 }
 
 // Where the held item 102 ends up after a drag through `path`, released at its last point.
@@ -271,7 +271,7 @@ TEST_F(ItemBarFlowTest, ReleaseRunsOnlyTheReactionOfTheObjectTheFingerEnteredLas
                   c.doorStaysRegistered ? levelObject("door").instanceId() : 0)
             << c.label;
         driver->advance(game::ItemGrid::kFlyHomeSeconds + 0.02);
-        EXPECT_EQ(iconLocal(0), engine::Vec3(0, 0, 0)) << c.label;
+        EXPECT_EQ(iconLocal(0), (engine::Vec3{0, 0, 0})) << c.label;
     }
 }
 
