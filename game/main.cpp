@@ -27,7 +27,7 @@
 #ifdef __ANDROID__
 #include <SDL_main.h>  // main is SDL_main, which SDL's activity runs
 
-#include "game/android/java_native_part.h"
+#include "game/android/java_natives.h"
 #endif
 
 namespace {
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
     // On Android the data is the APK's assets (relative paths for SDL's file streams), and the
     // native part is Java.
     options->engine.dataRoot = ".";
-    game::installAndroidNativePart();
+    game::installAndroidNatives();
 #endif
     if (!options->logFile.empty() && !engine::Log::setFile(options->logFile)) return 2;
     if (!options->scenario.empty()) return playScenario(*options);

@@ -122,25 +122,16 @@ void Store::close() {
 
 void Store::moveToMemory() {
     Store& store = instance();
-    struct Entry {
-        std::string key;
-        std::optional<int32_t> number;
-        std::string text;
-    };
-    std::vector<Entry> entries;
-    if (StoreDatabase* db = store.database())
-        for (std::string& key : db->keys()) {
-            std::optional<int32_t> number = db->readInt(key);
-            std::string text = number ? "" : db->readText(key).value_or("");
-            entries.push_back({std::move(key), number, std::move(text)});
-        }
-    close();
-    for (const Entry& entry : entries) {
-        if (entry.number)
-            store.setInt(entry.key, *entry.number);
-        else
-            store.setString(entry.key, entry.text);
+    StoreDatabase::OpenResult memory = StoreDatabase::openInMemory();
+    if (!memory.database) {
+        Log::error("store: cannot move into memory: " + memory.problem);
+        return;
     }
+    if (StoreDatabase* db = store.database())
+        if (StoreDatabase::WriteResult copied = db->copyInto(*memory.database); !copied.ok())
+            Log::error("store: cannot move into memory: " + copied.text);
+    close();
+    store.database_ = std::move(memory.database);
 }
 
 void Store::useFile(const fs::path& path) {

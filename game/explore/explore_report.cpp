@@ -1,12 +1,36 @@
 #include "game/explore/explore_report.h"
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdio>
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace game {
 namespace {
+
+// Renders the DOT file as SVG where Graphviz is installed (the DOT file serves without it).
+// The paths go to `dot` as arguments of their own, never through a shell.
+void renderSvg(const std::filesystem::path& dotFile, const std::filesystem::path& svgFile) {
+    const std::string in = dotFile.string(), out = svgFile.string();
+    std::vector<char*> argv = {const_cast<char*>("dot"),       const_cast<char*>("-Tsvg"),
+                               const_cast<char*>(in.c_str()),  const_cast<char*>("-o"),
+                               const_cast<char*>(out.c_str()), nullptr};
+    posix_spawn_file_actions_t quiet;
+    posix_spawn_file_actions_init(&quiet);
+    posix_spawn_file_actions_addopen(&quiet, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const bool started = posix_spawnp(&child, "dot", &quiet, nullptr, argv.data(), environ) == 0;
+    posix_spawn_file_actions_destroy(&quiet);
+    if (!started) return;  // no Graphviz
+    int status = 0;
+    if (waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        std::fprintf(stderr, "explore: dot failed on %s\n", in.c_str());
+}
 
 std::filesystem::path levelFolder(const std::filesystem::path& out, int level) {
     char name[32];
@@ -56,12 +80,7 @@ void writeGraph(const LevelGraph& graph, const std::filesystem::path& folder) {
             << "\", fontsize=8];\n";
     dot << "}\n";
     dot.close();
-    // Rendered only where Graphviz is installed; the DOT file serves without it.
-    if (std::system("command -v dot >/dev/null 2>&1") == 0) {
-        const std::string command = "dot -Tsvg '" + dotFile.string() + "' -o '" +
-                                    (folder / "states.svg").string() + "' 2>/dev/null";
-        if (std::system(command.c_str()) != 0) std::fprintf(stderr, "explore: dot failed\n");
-    }
+    renderSvg(dotFile, folder / "states.svg");
 }
 
 }  // namespace

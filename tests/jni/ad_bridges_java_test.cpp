@@ -6,7 +6,7 @@
 
 #include "engine/bridge/native_bridge.h"
 #include "game/ads/game_activity.h"
-#include "game/android/java_native_part.h"
+#include "game/android/java_natives.h"
 #include "tests/game/ads_fixture.h"
 
 namespace {

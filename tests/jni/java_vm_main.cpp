@@ -13,7 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/bridge/jni/java_bridge.h"
-#include "game/android/java_native_part.h"
+#include "game/android/java_natives.h"
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
@@ -35,7 +35,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cannot create the Java VM\n");
         return 1;
     }
-    if (!game::installJavaNativePart(vm, nullptr)) {
+    if (!game::installJavaNatives(vm, nullptr)) {
         std::fprintf(stderr, "cannot register the game's message method\n");
         return 1;
     }

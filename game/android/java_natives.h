@@ -10,11 +10,11 @@ namespace game {
 // that the wrappers can report a finished rewarded video from any thread.
 // `classLoader` is the app's (the activity's) class loader; null in a plain JVM. Returns
 // whether the message method could be registered.
-bool installJavaNativePart(JavaVM* vm, jobject classLoader);
+bool installJavaNatives(JavaVM* vm, jobject classLoader);
 
 #ifdef __ANDROID__
 // The same, with the VM and the activity's class loader taken from SDL's Android glue.
-bool installAndroidNativePart();
+bool installAndroidNatives();
 #endif
 
 }  // namespace game

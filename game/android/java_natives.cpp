@@ -1,4 +1,4 @@
-#include "game/android/java_native_part.h"
+#include "game/android/java_natives.h"
 
 #include "engine/bridge/jni/java_bridge.h"
 #include "engine/bridge/native_bridge.h"
@@ -10,14 +10,14 @@
 
 namespace game {
 
-bool installJavaNativePart(JavaVM* vm, jobject classLoader) {
+bool installJavaNatives(JavaVM* vm, jobject classLoader) {
     engine::NativeBridge::unregisterAll();
     engine::JavaBridge::install(vm, classLoader);
     return engine::JavaBridge::registerMessageMethod(GameActivity::kClass, "TestBackCall");
 }
 
 #ifdef __ANDROID__
-bool installAndroidNativePart() {
+bool installAndroidNatives() {
     auto* env = static_cast<JNIEnv*>(SDL_AndroidGetJNIEnv());
     auto activity = static_cast<jobject>(SDL_AndroidGetActivity());
     JavaVM* vm = nullptr;
@@ -26,7 +26,7 @@ bool installAndroidNativePart() {
     jmethodID getClassLoader =
         env->GetMethodID(activityClass, "getClassLoader", "()Ljava/lang/ClassLoader;");
     jobject loader = env->CallObjectMethod(activity, getClassLoader);
-    const bool installed = installJavaNativePart(vm, loader);
+    const bool installed = installJavaNatives(vm, loader);
     env->DeleteLocalRef(loader);
     env->DeleteLocalRef(activityClass);
     env->DeleteLocalRef(activity);
