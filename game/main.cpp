@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +17,8 @@
 #include "engine/render/offscreen_canvas.h"
 #include "engine/resources/resources.h"
 #include "engine/sdl/front_end.h"
+#include "engine/system/system_services.h"
+#include "engine/system/url_opener.h"
 #include "game/ads/desktop_native_app.h"
 #include "game/core/build_info.h"
 #include "game/core/constant.h"
@@ -23,6 +26,7 @@
 #include "game/core/settings.h"
 #include "game/explore/explorer.h"
 #include "game/scenario/scenario_file.h"
+#include "game/scenario/scenario_numbers.h"
 
 #ifdef __ANDROID__
 #include <SDL_main.h>  // main is SDL_main, which SDL's activity runs
@@ -75,14 +79,6 @@ struct Options {
     game::ExploreOptions exploration;
 };
 
-std::optional<double> parseSeconds(std::string_view text) {
-    char* end = nullptr;
-    std::string copy(text);
-    double value = std::strtod(copy.c_str(), &end);
-    if (end == copy.c_str() || *end != '\0' || value < 0) return std::nullopt;
-    return value;
-}
-
 // Parses the command line; prints why and returns none on a bad one.
 std::optional<Options> parse(const std::vector<std::string_view>& args) {
     Options options;
@@ -107,10 +103,17 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
             std::fputs(kUsage, stdout);
             std::exit(0);
         } else if (arg == "--seconds" || arg == "--screenshot") {
+            // A run may last as long as one likes; a screenshot's time is played in one go.
+            const bool screenshot = arg == "--screenshot";
+            const double longest = screenshot ? engine::Engine::kLongestRunSeconds
+                                              : std::numeric_limits<double>::max();
             auto text = value();
-            auto seconds = text ? parseSeconds(*text) : std::nullopt;
-            if (!seconds) return fail(std::string(arg) + " needs a number of seconds");
-            if (arg == "--seconds") {
+            auto seconds = text ? game::readSeconds(*text, longest) : std::nullopt;
+            if (!seconds)
+                return fail(std::string(arg) + " needs a number of seconds " +
+                            (screenshot ? "from 0 to " + std::to_string(int(longest))
+                                        : std::string("(0 or more)")));
+            if (!screenshot) {
                 options.seconds = seconds;
             } else {
                 auto file = value();
@@ -131,11 +134,9 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
             if (arg == "--scenario") options.scenario = std::string(*text);
             if (arg == "--log") options.logFile = std::string(*text);
             if (arg == "--seed") {
-                char* end = nullptr;
-                std::string copy(*text);
-                unsigned long seed = std::strtoul(copy.c_str(), &end, 10);
-                if (*end != '\0') return fail("--seed needs a whole number");
-                options.engine.randomSeed = uint32_t(seed);
+                std::optional<uint32_t> seed = game::readSeed(*text);
+                if (!seed) return fail("--seed needs a whole number from 0 to 4294967295");
+                options.engine.randomSeed = *seed;
             }
         } else if (arg == "--explore" || arg == "--depth" || arg == "--jobs" || arg == "--out" ||
                    arg == "--accepted") {
@@ -206,6 +207,9 @@ int main(int argc, char** argv) {
     if (!options->scenario.empty()) return playScenario(*options);
     if (options->explore) return runExplorer(*options);
 
+    // Headless, the game opens no page outside: an address tapped is only logged.
+    if (options->headless || options->screenshotSeconds)
+        engine::System::setUrlOpener(engine::logUrlInsteadOfOpening);
     engine::Engine engine(options->engine);
     if (!options->adConfig.empty()) game::Settings::override("adConfigAddress", options->adConfig);
 #ifndef __ANDROID__

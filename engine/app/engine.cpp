@@ -1,10 +1,13 @@
 #include "engine/app/engine.h"
 
+#include <cstdio>
+
 #include "engine/app/startup_timing.h"
 #include "engine/audio/audio.h"
 #include "engine/bridge/native_messages.h"
 #include "engine/engine_components.h"
 #include "engine/input/input.h"
+#include "engine/log/log.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_library.h"
 #include "engine/store/store.h"
@@ -47,6 +50,14 @@ void Engine::frame(float seconds) {
 }
 
 void Engine::runFor(double seconds) {
+    // Checked first, as the count of steps below is undefined for times beyond its range.
+    if (!(seconds >= 0 && seconds <= kLongestRunSeconds)) {  // nan fails both
+        char refused[96];
+        std::snprintf(refused, sizeof refused, "runFor: %g s refused (from 0 to %g s)", seconds,
+                      kLongestRunSeconds);
+        Log::error(refused);
+        return;
+    }
     // Counted in whole steps so that runFor(1) is exactly 60 frames.
     long long steps = (long long)(seconds / kFixedStep + 0.5);
     for (long long i = 0; i < steps; ++i) frame(kFixedStep);

@@ -35,7 +35,13 @@ public:
 
     // One frame of `seconds` of game time.
     void frame(float seconds);
-    // Fixed steps of kFixedStep until `seconds` of game time have passed.
+    // The longest runFor: an hour of game time, 216,000 frames, a few seconds headless. Far
+    // longer than any level plays, while a longer time is no run that means to end (1e9 s would
+    // play for days).
+    static constexpr double kLongestRunSeconds = 3600;
+
+    // Fixed steps of kFixedStep until `seconds` of game time have passed. A time that is not a
+    // number from 0 to kLongestRunSeconds is refused with a logged error and runs nothing.
     void runFor(double seconds);
 
 private:

@@ -12,6 +12,7 @@
 #include "engine/input/input.h"
 #include "engine/log/log.h"
 #include "engine/system/system_services.h"
+#include "engine/system/url_opener.h"
 
 namespace engine {
 namespace {
@@ -35,6 +36,7 @@ std::filesystem::path makeScratchFolder() {
 HeadlessDriver::HeadlessDriver(const HeadlessOptions& options)
     : scratchFolder_(makeScratchFolder()), analyticsFile_(scratchFolder_ / "analytics.jsonl") {
     System::resetToDefaults();
+    System::setUrlOpener(logUrlInsteadOfOpening);  // a test never opens a page outside
     Audio::setBackend(nullptr);
     Audio::clearEvents();
     Analytics::setFile(analyticsFile_);

@@ -6,6 +6,8 @@
 #include <fstream>
 #include <map>
 
+#include "engine/log/printable_for_log.h"
+
 namespace engine {
 namespace {
 
@@ -39,7 +41,9 @@ const char* prefix(LogLevel level) {
 
 }  // namespace
 
-void Log::write(LogLevel level, std::string_view line) {
+void Log::write(LogLevel level, std::string_view text) {
+    // One call, one line, whatever the text holds: no caller can forge or hide a line.
+    const std::string line = printableForLog(text);
     LogState& s = state();
     s.kept.emplace_back(line);
     if (s.kept.size() > kKeptLines) s.kept.pop_front();

@@ -13,8 +13,10 @@ enum class LogLevel { Info, Warning, Error };
 
 // Plain text log lines. Every line goes to stderr (unless silenced), to the log file when one
 // is set, to the listeners, and to an in-memory ring of the last kKeptLines lines that tests
-// and the headless driver read back. The ring keeps a long run's memory flat; whoever needs
-// to see every line of a run (the scenario runner's `expect log`) listens.
+// and the headless driver read back. Each call writes exactly one line: control characters and
+// bytes that are not UTF-8 are written as \xNN (see printableForLog), everywhere it goes. The ring
+// keeps a long run's memory flat; whoever needs to see every line of a run (the scenario runner's
+// `expect log`) listens.
 class Log {
 public:
     // Lines the ring keeps: a few minutes of a busy level, far more than a failure report's

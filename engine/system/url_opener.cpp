@@ -5,19 +5,15 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <optional>
 
 #include "engine/log/log.h"
+#include "engine/log/printable_for_log.h"
 
 extern char** environ;
 
 namespace engine {
 namespace {
-
-bool isControlCharacter(char c) {
-    return (unsigned char)c < 0x20 || c == 0x7f;
-}
 
 bool startsWithIgnoringCase(std::string_view text, std::string_view lowerCasePrefix) {
     if (text.size() < lowerCasePrefix.size()) return false;
@@ -49,27 +45,13 @@ std::string_view hostOf(std::string_view afterScheme) {
 }
 
 std::string_view urlProblem(std::string_view url) {
-    for (char c : url)
-        if (isControlCharacter(c)) return "it contains a control character";
+    // What the log would have to escape has no place in an address handed to another program.
+    if (printableForLog(url) != url)
+        return "it contains a control character or a byte that is not UTF-8";
     std::optional<std::string_view> afterScheme = afterWebScheme(url);
     if (!afterScheme) return "only http and https addresses are opened";
     if (hostOf(*afterScheme).empty()) return "it names no host";
     return {};
-}
-
-// `text` with control characters written as \xNN, so a refused URL cannot forge log lines.
-std::string printableForLog(std::string_view text) {
-    std::string printable;
-    for (char c : text) {
-        if (isControlCharacter(c)) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", (unsigned char)c);
-            printable += escaped;
-        } else {
-            printable += c;
-        }
-    }
-    return printable;
 }
 
 }  // namespace
@@ -77,7 +59,7 @@ std::string printableForLog(std::string_view text) {
 bool isOpenableUrl(std::string_view url) {
     std::string_view problem = urlProblem(url);
     if (problem.empty()) return true;
-    Log::error("open url: refused \"" + printableForLog(url) + "\": " + std::string(problem));
+    Log::error("open url: refused \"" + std::string(url) + "\": " + std::string(problem));
     return false;
 }
 
@@ -99,7 +81,11 @@ void openUrlOnDesktop(const std::string& url) {
     while (waitpid(middle, &status, 0) < 0 && errno == EINTR) {
     }
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
-        Log::error("open url: xdg-open could not be started for " + printableForLog(url));
+        Log::error("open url: xdg-open could not be started for " + url);
+}
+
+void logUrlInsteadOfOpening(const std::string& url) {
+    Log::info("open URL: " + url);
 }
 
 }  // namespace engine

@@ -6,12 +6,18 @@
 namespace engine {
 
 // Whether `url` may be handed to the system's opener: only http and https addresses (scheme in
-// any case) with a host and no control characters, so that data can never make the game launch
-// a file, a script or another program. A refused URL is logged as an error with the reason.
+// any case) with a host, in UTF-8 without control characters, so that data can never make the
+// game launch a file, a script or another program. A refused URL is logged as an error with the
+// reason.
 bool isOpenableUrl(std::string_view url);
 
 // Starts `xdg-open url` detached from the game, without a shell (the URL is one argument as it
 // stands). Returns at once; a failure to start the opener is logged.
 void openUrlOnDesktop(const std::string& url);
+
+// The opener of headless runs (the headless driver, so tests, scenarios and the explorer, and
+// the game's --headless): writes "open URL: <url>" to the log and starts nothing, so that a run
+// never reaches outside its process.
+void logUrlInsteadOfOpening(const std::string& url);
 
 }  // namespace engine

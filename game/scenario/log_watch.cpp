@@ -2,19 +2,22 @@
 
 #include <algorithm>
 
+#include "engine/log/printable_for_log.h"
+
 namespace game {
 
 LogWatch::LogWatch(const std::vector<std::string>& texts) {
     for (const std::string& text : texts) {
-        if (engine::Log::contains(text))
+        std::string logged = engine::printableForLog(text);
+        if (engine::Log::contains(logged))
             seen_.insert(text);
         else
-            waiting_.push_back(text);
+            waiting_.push_back({text, std::move(logged)});
     }
     listener_ = engine::Log::addListener([this](engine::LogLevel, std::string_view line) {
-        std::erase_if(waiting_, [&](const std::string& text) {
-            if (line.find(text) == std::string_view::npos) return false;
-            seen_.insert(text);
+        std::erase_if(waiting_, [&](const Waiting& waiting) {
+            if (line.find(waiting.logged) == std::string_view::npos) return false;
+            seen_.insert(waiting.text);
             return true;
         });
     });

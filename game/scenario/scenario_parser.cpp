@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
-#include <cmath>
-#include <cstdlib>
+#include <cstdint>
+#include <limits>
 #include <optional>
+
+#include "engine/app/engine.h"
+#include "game/scenario/scenario_numbers.h"
 
 namespace game {
 namespace {
@@ -116,21 +118,19 @@ std::optional<std::vector<Token>> tokenize(std::string_view line, std::string& e
     return tokens;
 }
 
-std::optional<int> wholeNumber(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, problem] = std::from_chars(text.data(), end, value);
-    if (problem != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
+// A level, a chapter or an item id: never negative, and an int where the game compares it.
+constexpr int32_t kLargestNumber = std::numeric_limits<int32_t>::max();
+// The store's integers.
+constexpr int32_t kSmallestValue = std::numeric_limits<int32_t>::min();
+constexpr int32_t kLargestValue = std::numeric_limits<int32_t>::max();
 
-std::optional<double> seconds(const std::string& text) {
-    if (text.empty()) return std::nullopt;
-    char* end = nullptr;
-    const double value = std::strtod(text.c_str(), &end);
-    if (end != text.c_str() + text.size() || !std::isfinite(value) || value < 0)
-        return std::nullopt;
-    return value;
+// A VALUE written as a whole number (digits, a minus sign first or not) is an integer; any other
+// word is a text.
+bool looksWhole(const std::string& text) {
+    const size_t digits = text.starts_with('-') ? 1 : 0;
+    return text.size() > digits && std::all_of(text.begin() + long(digits), text.end(), [](char c) {
+               return std::isdigit(static_cast<unsigned char>(c));
+           });
 }
 
 // Whether the line's words have the form's shape: as many words, the fixed ones as written.
@@ -156,13 +156,18 @@ std::optional<std::string> readArguments(const std::vector<std::string>& pattern
             continue;
         }
         if (word == "ID" || word == "N") {
-            std::optional<int> number = wholeNumber(value);
-            if (!number) return word + " must be a whole number, not " + quoted(value);
+            std::optional<int32_t> number = readWholeNumber(value, 0, kLargestNumber);
+            if (!number)
+                return word + " must be a whole number from 0 to " +
+                       std::to_string(kLargestNumber) + ", not " + quoted(value);
             command.number = *number;
             continue;
         } else if (word == "S") {
-            std::optional<double> time = seconds(value);
-            if (!time) return "S must be a number of seconds (0 or more), not " + quoted(value);
+            constexpr double kLongest = engine::Engine::kLongestRunSeconds;
+            std::optional<double> time = readSeconds(value, kLongest);
+            if (!time)
+                return "S must be a number of seconds from 0 to " + std::to_string(int(kLongest)) +
+                       ", not " + quoted(value);
             command.seconds = *time;
             continue;
         } else if (word == "CLASS.OPERATION") {
@@ -175,10 +180,17 @@ std::optional<std::string> readArguments(const std::vector<std::string>& pattern
             command.words.push_back(value.substr(dot + 1));
             continue;
         } else if (word == "VALUE") {
-            // An integer unless written in quotes; "" is an empty text.
-            std::optional<int> number = tokens[i].quoted ? std::nullopt : wholeNumber(value);
-            command.integerValue = number.has_value();
-            if (number) command.number = *number;
+            // An integer when written as one and not in quotes; "" is an empty text.
+            command.integerValue = !tokens[i].quoted && looksWhole(value);
+            if (command.integerValue) {
+                std::optional<int32_t> number =
+                    readWholeNumber(value, kSmallestValue, kLargestValue);
+                if (!number)
+                    return "VALUE must be a text in quotes or a whole number from " +
+                           std::to_string(kSmallestValue) + " to " + std::to_string(kLargestValue) +
+                           ", not " + quoted(value);
+                command.number = *number;
+            }
         } else if (value.empty()) {
             return word + " must not be empty";
         }

@@ -73,6 +73,60 @@ TEST_F(LogTest, ListenersAndTheFileGetEveryLine) {
     std::filesystem::remove(file);
 }
 
+// Whatever a line holds, the log writes it as one line: control characters, DEL and bytes that
+// are not UTF-8 as \xNN, so a text from outside can neither start a line of its own nor send a
+// terminal escape sequence. Any other UTF-8 text stays as it is.
+TEST_F(LogTest, ControlCharactersAndBytesThatAreNotUtf8AreEscapedInEveryOutput) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"plain ASCII ~!@#$%^&*() \\x41 stays", "plain ASCII ~!@#$%^&*() \\x41 stays"},
+        {"GDT\nerror: forged line", "GDT\\x0aerror: forged line"},
+        {"carriage\rreturn", "carriage\\x0dreturn"},
+        {"tab\there", "tab\\x09here"},
+        {std::string("nul\0end", 7), "nul\\x00end"},
+        {"\x1b[2J\x1b]0;title\x07", "\\x1b[2J\\x1b]0;title\\x07"},
+        {"delete\x7f", "delete\\x7f"},
+        {"道具格子无空位！", "道具格子无空位！"},
+        {"한 번 더 누르면 종료돼요", "한 번 더 누르면 종료돼요"},
+        {"café, 😀, U+10FFFF \xf4\x8f\xbf\xbf", "café, 😀, U+10FFFF \xf4\x8f\xbf\xbf"},
+        {"C1 CSI \xc2\x9b"
+         "31m",
+         "C1 CSI \\xc2\\x9b31m"},
+        {"\xff\xfe byte order mark of UTF-16", "\\xff\\xfe byte order mark of UTF-16"},
+        {"\x80 stray continuation", "\\x80 stray continuation"},
+        {"\xc0\xaf overlong slash", "\\xc0\\xaf overlong slash"},
+        {"\xe0\x80\xaf overlong slash", "\\xe0\\x80\\xaf overlong slash"},
+        {"\xed\xa0\x80 surrogate", "\\xed\\xa0\\x80 surrogate"},
+        {"\xf4\x90\x80\x80 beyond U+10FFFF", "\\xf4\\x90\\x80\\x80 beyond U+10FFFF"},
+        {"cut short \xe4\xb8", "cut short \\xe4\\xb8"},
+        {"cut by ASCII \xe4\xb8"
+         "A",
+         "cut by ASCII \\xe4\\xb8A"},
+    };
+    const std::filesystem::path file = std::filesystem::temp_directory_path() /
+                                       ("lovedrops_log_escape_test_" + std::to_string(getpid()));
+    std::filesystem::remove(file);
+    ASSERT_TRUE(Log::setFile(file));
+    std::vector<std::string> heard;
+    const Log::ListenerId id = Log::addListener(
+        [&](engine::LogLevel, std::string_view line) { heard.emplace_back(line); });
+    for (const auto& [text, expected] : cases) {
+        Log::error(text);
+        EXPECT_EQ(Log::captured().back(), expected);
+        EXPECT_EQ(heard.back(), expected);
+        EXPECT_EQ(Log::capturedErrors().back(), expected);
+    }
+    Log::removeListener(id);
+    Log::setFile({});
+
+    std::ifstream in(file);
+    std::vector<std::string> fileLines;
+    for (std::string line; std::getline(in, line);) fileLines.push_back(line);
+    ASSERT_EQ(fileLines.size(), std::size(cases));
+    for (size_t i = 0; i < fileLines.size(); ++i)
+        EXPECT_EQ(fileLines[i], "error: " + cases[i].second);
+    std::filesystem::remove(file);
+}
+
 TEST_F(LogTest, AnUnwritableFileIsRefused) {
     EXPECT_FALSE(Log::setFile("/nonexistent-folder/log.txt"));
     Log::info("still logged");

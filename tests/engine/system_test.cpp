@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/headless/headless_driver.h"
 #include "engine/log/log.h"
 #include "engine/system/system_language.h"
 #include "engine/system/system_services.h"
@@ -186,6 +187,7 @@ TEST_F(SystemTest, OnlyWebAddressesWithAHostReachTheOpener) {
         "https://example.com/p1.html", "HTTP://Example.com",
         "hTtPs://example.com/a?b=1#c", "https://user@example.com:8080/x",
         "http://[::1]:8080/",          "https://example.com/it's;$(touch x)&`id`",
+        "https://例子.测试/路径",
     };
     const std::vector<std::string> refused = {
         "",
@@ -205,6 +207,9 @@ TEST_F(SystemTest, OnlyWebAddressesWithAHostReachTheOpener) {
         "https://exa\tmple.com",
         std::string("https://example.com/\0x", 21),
         "https://example.com/\x7f",
+        "https://example.com/\xc2\x9b"
+        "31m",  // C1 CSI
+        "https://example.com/\xff",
     };
     for (const std::string& url : accepted) EXPECT_TRUE(System::openUrl(url)) << url;
     for (const std::string& url : refused) EXPECT_FALSE(System::openUrl(url)) << url;
@@ -252,6 +257,25 @@ TEST_F(DesktopOpenerTest, PassesTheUrlAsOneArgumentWithoutAShellAndLeavesNoChild
     errno = 0;
     EXPECT_EQ(waitpid(-1, nullptr, WNOHANG), -1);
     EXPECT_EQ(errno, ECHILD);
+}
+
+// A headless run (tests, scenarios, the explorer) writes the address down and starts nothing;
+// once it has ended, the desktop opener is back.
+TEST_F(DesktopOpenerTest, AHeadlessRunLogsTheUrlAndStartsNoOpener) {
+    ScopedEnvironment environment(
+        Variables{{"PATH", directory_.path().string() + ":/usr/bin:/bin"}});
+    {
+        engine::HeadlessDriver driver;
+        EXPECT_TRUE(System::openUrl("https://example.com/promoted?game=1"));
+        EXPECT_FALSE(System::openUrl("file:///etc/passwd"));
+    }
+    EXPECT_TRUE(Log::contains("open URL: https://example.com/promoted?game=1"));
+    EXPECT_FALSE(Log::contains("open URL: file:"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));  // a started opener has written
+    EXPECT_FALSE(fs::exists(record_));
+
+    ASSERT_TRUE(System::openUrl("https://example.com/after"));
+    EXPECT_EQ(waitForRecord(), "1\nhttps://example.com/after\n");
 }
 
 TEST_F(DesktopOpenerTest, MissingOpenerIsLogged) {

@@ -10,11 +10,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "game/explore/explorer.h"
 #include "game/scenario/scenario_file.h"
+#include "game/scenario/scenario_numbers.h"
 #include "tests/fixture_level/broken_variants.h"
 #include "tests/fixture_level/fixture_level.h"
 
@@ -38,7 +40,14 @@ int main(int argc, char** argv) {
         } else if (arg == "--data") {
             options.dataRoot = value;
         } else if (arg == "--seed") {
-            options.randomSeed = uint32_t(std::strtoul(value, nullptr, 10));
+            const std::optional<uint32_t> seed = game::readSeed(value);
+            if (!seed) {
+                std::fprintf(
+                    stderr,
+                    "lovedrops_fixture_level: --seed needs a whole number from 0 to 4294967295\n");
+                return game::kScenarioUnreadable;
+            }
+            options.randomSeed = *seed;
         } else if (arg == "--variant") {
             variant = value;
         } else if (auto problem = game::readExploreArgument(exploration, std::string(arg), value)) {

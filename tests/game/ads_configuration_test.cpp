@@ -1,4 +1,9 @@
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -8,6 +13,7 @@
 namespace {
 
 using namespace std::chrono_literals;
+using namespace std::string_literals;
 using test_support::CannedAnswer;
 using test_support::LocalHttpServer;
 using Selectors = std::array<std::string, 4>;  // Banner, CP, INFO, VIDEO
@@ -26,6 +32,9 @@ const std::map<std::string, CannedAnswer> kAnswers = {
      CannedAnswer::ok(R"({"Banner":"GDT","CP":1,"INFO":"GDT","VIDEO":"GDT"})")},
     {"/not-found/ConAd.json", CannedAnswer::withStatus("404 Not Found", R"({"Banner":"GDT"})")},
     {"/silent/ConAd.json", CannedAnswer::never()},
+    {"/forged-line/ConAd.json",
+     CannedAnswer::ok(R"({"Banner":"GDT\nerror: forged line\u001b[2J\u0000","CP":"CSJ",
+                           "INFO":"CSJ","VIDEO":"CSJ"})")},
 };
 
 class AdConfiguration : public AdsTest {
@@ -82,6 +91,32 @@ TEST_F(AdConfiguration, EachDocumentSetsTheSelectorsAsFarAsItIsGood) {
         else
             EXPECT_TRUE(summary.empty());
     }
+}
+
+// The selectors are the server's text: a line break, an escape sequence or a NUL in one shows
+// escaped in its summary line, and no line of the log file is the server's.
+TEST_F(AdConfiguration, ASelectorCannotForgeALogLine) {
+    const std::filesystem::path logFile =
+        std::filesystem::temp_directory_path() /
+        ("lovedrops_forged_line_test_" + std::to_string(getpid()) + ".log");
+    std::filesystem::remove(logFile);
+    ASSERT_TRUE(engine::Log::setFile(logFile));
+    serve("/forged-line/ConAd.json");
+    fetch();
+    engine::Log::setFile({});
+
+    EXPECT_EQ(facade().Banner, "GDT\nerror: forged line\x1b[2J\0"s);
+    std::ifstream in(logFile);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    EXPECT_NE(
+        std::find(lines.begin(), lines.end(), "AdCon:GDT\\x0aerror: forged line\\x1b[2J\\x00"),
+        lines.end());
+    for (const std::string& line : lines) {
+        EXPECT_NE(line.rfind("error: forged", 0), 0u) << line;
+        EXPECT_EQ(line.find_first_of("\x1b\0"s), std::string::npos) << line;
+    }
+    std::filesystem::remove(logFile);
 }
 
 TEST_F(AdConfiguration, KeepsTheBodyOnlyOfAnAnsweredRequest) {

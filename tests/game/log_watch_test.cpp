@@ -23,4 +23,16 @@ TEST(LogWatch, SeesLinesTheRingNoLongerKeeps) {
     EXPECT_FALSE(watch.seen("never logged"));
 }
 
+// The log writes a tab as \x09: `expect log` finds a text holding one as the log wrote it, and
+// the escape as written too.
+TEST(LogWatch, MatchesTextsAsTheLogWritesThem) {
+    engine::Log::setEchoToStderr(false);
+    engine::Log::clearCaptured();
+    game::LogWatch watch({"name\tvalue", "name\\x09value"});
+    engine::Log::info("a name\tvalue pair");
+
+    EXPECT_TRUE(watch.seen("name\tvalue"));
+    EXPECT_TRUE(watch.seen("name\\x09value"));
+}
+
 }  // namespace

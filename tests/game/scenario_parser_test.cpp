@@ -97,11 +97,11 @@ TEST(ScenarioParser, BadLinesAreReportedWithTheirLineNumbers) {
         {"boot\njump 3", 2, "unknown command \"jump\""},
         {"\"boot\"", 1, "unknown command \"boot\""},
         {"play", 1, "expected play N"},
-        {"play three", 1, "play: N must be a whole number, not \"three\""},
+        {"play three", 1, "play: N must be a whole number from 0 to 2147483647, not \"three\""},
         {"play 3 4", 1, "expected play N"},
-        {"pick 1.5", 1, "pick: ID must be a whole number, not \"1.5\""},
-        {"wait -1", 1, "wait: S must be a number of seconds (0 or more), not \"-1\""},
-        {"wait soon", 1, "wait: S must be a number of seconds (0 or more), not \"soon\""},
+        {"pick 1.5", 1, "pick: ID must be a whole number from 0 to 2147483647, not \"1.5\""},
+        {"wait -1", 1, "wait: S must be a number of seconds from 0 to 3600, not \"-1\""},
+        {"wait soon", 1, "wait: S must be a number of seconds from 0 to 3600, not \"soon\""},
         {"drop 102 onto nvzhu", 1, "expected drop ID on NAME"},
         {"drop 102 \"on\" nvzhu", 1, "expected drop ID on NAME"},
         {"press Next", 1,
@@ -128,6 +128,70 @@ TEST(ScenarioParser, BadLinesAreReportedWithTheirLineNumbers) {
         EXPECT_EQ(parsed.errors.front().line, c.line) << c.text;
         EXPECT_EQ(parsed.errors.front().message.substr(0, std::string(c.message).size()), c.message)
             << c.text << " gave: " << parsed.errors.front().message;
+    }
+}
+
+// Every number is read as plain decimal within the range it is used in: nothing wraps, no
+// conversion overflows, and no wait runs for ever. A number outside is a bad line.
+TEST(ScenarioParser, NumbersOutsideTheirRangeAreBadLines) {
+    const std::string seconds = "wait: S must be a number of seconds from 0 to 3600, not ";
+    const std::string level = "play: N must be a whole number from 0 to 2147483647, not ";
+    const std::string item = "ID must be a whole number from 0 to 2147483647, not ";
+    const std::string value =
+        "VALUE must be a text in quotes or a whole number from -2147483648 to 2147483647, not ";
+    const std::pair<std::string, std::string> cases[] = {
+        {"wait 1e300", seconds + "\"1e300\""},
+        {"wait 1e9", seconds + "\"1e9\""},
+        {"wait 3600.5", seconds + "\"3600.5\""},
+        {"wait 1e400", seconds + "\"1e400\""},
+        {"wait inf", seconds + "\"inf\""},
+        {"wait infinity", seconds + "\"infinity\""},
+        {"wait -inf", seconds + "\"-inf\""},
+        {"wait nan", seconds + "\"nan\""},
+        {"wait 0x10", seconds + "\"0x10\""},
+        {"wait 0x1p3", seconds + "\"0x1p3\""},
+        {"wait -0.5", seconds + "\"-0.5\""},
+        {"wait +2", seconds + "\"+2\""},
+        {"wait \" 2\"", seconds + "\" 2\""},
+        {"wait 1,5", seconds + "\"1,5\""},
+        {"play -1", level + "\"-1\""},
+        {"play 2147483648", level + "\"2147483648\""},
+        {"play 0x1A", level + "\"0x1A\""},
+        {"choose -3", "choose: N must be a whole number from 0 to 2147483647, not \"-3\""},
+        {"pick -5", "pick: " + item + "\"-5\""},
+        {"drop 99999999999 on nvzhu", "drop: " + item + "\"99999999999\""},
+        {"merge 1e3", "merge: " + item + "\"1e3\""},
+        {"expect item -1", "expect: " + item + "\"-1\""},
+        {"store Coins 2147483648", "store: " + value + "\"2147483648\""},
+        {"expect key Coins -2147483649", "expect: " + value + "\"-2147483649\""},
+    };
+    for (const auto& [line, message] : cases) {
+        const game::ParsedScenario parsed = game::parseScenario(line);
+        ASSERT_EQ(parsed.errors.size(), 1u) << line;
+        EXPECT_EQ(parsed.errors.front().message, message) << line;
+    }
+}
+
+TEST(ScenarioParser, NumbersAtTheEdgesOfTheirRangesAreRead) {
+    const FormCase cases[] = {
+        {"wait 3600", ScenarioVerb::Wait, {}, 0, 3600},
+        {"wait 1e3", ScenarioVerb::Wait, {}, 0, 1000},
+        {"wait .25", ScenarioVerb::Wait, {}, 0, 0.25},
+        {"wait \"2\"", ScenarioVerb::Wait, {}, 0, 2},
+        {"play 0", ScenarioVerb::Play, {}, 0},
+        {"pick 2147483647", ScenarioVerb::Pick, {}, 2147483647},
+        {"store Coins -2147483648", ScenarioVerb::Store, {"Coins", "-2147483648"}, INT32_MIN},
+        {"store Coins 1.5", ScenarioVerb::Store, {"Coins", "1.5"}},                  // a text
+        {"store Coins 2147483648x", ScenarioVerb::Store, {"Coins", "2147483648x"}},  // a text
+    };
+    for (const FormCase& c : cases) {
+        const game::ParsedScenario parsed = game::parseScenario(c.line);
+        ASSERT_TRUE(parsed.ok()) << c.line << ": " << parsed.errors.front().message;
+        const game::ScenarioCommand& command = parsed.commands.front();
+        EXPECT_EQ(command.verb, c.verb) << c.line;
+        EXPECT_EQ(command.words, c.words) << c.line;
+        EXPECT_EQ(command.number, c.number) << c.line;
+        EXPECT_EQ(command.seconds, c.seconds) << c.line;
     }
 }
 
