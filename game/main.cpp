@@ -40,14 +40,14 @@ constexpr const char* kUsage = R"(Usage: lovedrops [options]
 
   --headless              run without a window or sound
   --seconds S             end the run after S seconds of game time
-  --screenshot S FILE     run S seconds of game time headless, save the screen as a PNG, exit;
-                          with --scenario, S seconds after the scenario's last command
+  --screenshot S FILE     run S seconds (0 to 3600) of game time headless, save the screen as
+                          a PNG, exit; with --scenario, S seconds after its last command
   --store FILE            keep progress in FILE instead of the user's data directory
   --data DIR              read the game's data from DIR
   --language CODE         act as if the system language were CODE (zh-Hans, zh-Hant, en, ja, ko, ...)
   --no-native             run without the native part: no ads, rewarded videos never pay
   --ad-config URL         fetch the ad configuration from URL
-  --seed N                seed the random numbers (runs repeat exactly)
+  --seed N                seed the random numbers, 0 to 4294967295 (runs repeat exactly)
   --scene NAME            the scene the app starts in (the boot redirect leads to Init)
   --scenario FILE         play the scenario FILE headless with a store of its own, report
                           what failed and exit non-zero on a failure (tests/scenarios/README.md)
