@@ -118,11 +118,10 @@ std::optional<std::vector<Token>> tokenize(std::string_view line, std::string& e
     return tokens;
 }
 
-// A level, a chapter or an item id: never negative, and an int where the game compares it.
-constexpr int32_t kLargestNumber = std::numeric_limits<int32_t>::max();
-// The store's integers.
-constexpr int32_t kSmallestValue = std::numeric_limits<int32_t>::min();
-constexpr int32_t kLargestValue = std::numeric_limits<int32_t>::max();
+// The game holds levels, chapters, item ids and the store's integers as 32-bit integers; the
+// first three are never negative.
+constexpr int32_t kSmallestInt = std::numeric_limits<int32_t>::min();
+constexpr int32_t kLargestInt = std::numeric_limits<int32_t>::max();
 
 // A VALUE written as a whole number (digits, a minus sign first or not) is an integer; any other
 // word is a text.
@@ -156,10 +155,10 @@ std::optional<std::string> readArguments(const std::vector<std::string>& pattern
             continue;
         }
         if (word == "ID" || word == "N") {
-            std::optional<int32_t> number = readWholeNumber(value, 0, kLargestNumber);
+            std::optional<int32_t> number = readWholeNumber(value, 0, kLargestInt);
             if (!number)
-                return word + " must be a whole number from 0 to " +
-                       std::to_string(kLargestNumber) + ", not " + quoted(value);
+                return word + " must be a whole number from 0 to " + std::to_string(kLargestInt) +
+                       ", not " + quoted(value);
             command.number = *number;
             continue;
         } else if (word == "S") {
@@ -183,11 +182,10 @@ std::optional<std::string> readArguments(const std::vector<std::string>& pattern
             // An integer when written as one and not in quotes; "" is an empty text.
             command.integerValue = !tokens[i].quoted && looksWhole(value);
             if (command.integerValue) {
-                std::optional<int32_t> number =
-                    readWholeNumber(value, kSmallestValue, kLargestValue);
+                std::optional<int32_t> number = readWholeNumber(value, kSmallestInt, kLargestInt);
                 if (!number)
                     return "VALUE must be a text in quotes or a whole number from " +
-                           std::to_string(kSmallestValue) + " to " + std::to_string(kLargestValue) +
+                           std::to_string(kSmallestInt) + " to " + std::to_string(kLargestInt) +
                            ", not " + quoted(value);
                 command.number = *number;
             }
