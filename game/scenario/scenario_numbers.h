@@ -6,10 +6,10 @@
 
 namespace game {
 
-// The numbers a scenario run takes, in its lines and on the game's command line: plain
-// decimal numbers (no sign where none is allowed, no hexadecimal, no "inf" or "nan", no blanks)
-// within the range each is used in, so that nothing wraps, no conversion overflows and no wait
-// runs for ever. Each answers none for a text that is not such a number.
+// The numbers a scenario run takes, in its lines and on the game's command line: plain decimal
+// numbers (no "+", no hexadecimal, no "inf" or "nan", no blanks, a "-" only where a negative
+// number is allowed) within the range each is used in, so that nothing wraps, no conversion
+// overflows and no wait runs for ever. Each answers none for a text that is not such a number.
 
 // Seconds of game time from 0 to `longest`, such as "2", "0.5", ".25" or "1e3".
 std::optional<double> readSeconds(std::string_view text, double longest);

@@ -30,12 +30,10 @@ TEST(HeadlessUrls, ALinkTappedInAScenarioIsLoggedAndNoOpenerIsStarted) {
 
     game::ScenarioOptions options;
     options.dataRoot = std::string(LOVEDROPS_SOURCE_DIR) + "/data";
+    const std::string scenario = std::string(LOVEDROPS_SOURCE_DIR) +
+                                 "/tests/scenarios/promoted_game_link_in_a_headless_run.scenario";
     std::ostringstream report;
-    EXPECT_EQ(
-        game::runScenarioFile(std::string(LOVEDROPS_SOURCE_DIR) +
-                                  "/tests/scenarios/promoted_game_link_in_a_headless_run.scenario",
-                              options, report),
-        game::kScenarioPassed)
+    EXPECT_EQ(game::runScenarioFile(scenario, options, report), game::kScenarioPassed)
         << report.str();
     // A started opener has written its mark well within this.
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
