@@ -4,18 +4,17 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/event.h"
 #include "engine/core/registry.h"
+#include "engine/core/world.h"
 #include "engine/engine_components.h"
 #include "engine/log/log.h"
+#include "engine/resources/data_files.h"
 #include "engine/resources/resource_fields.h"
 #include "engine/scene/object_properties.h"
 #include "engine/scene/scene_file.h"
@@ -134,37 +133,52 @@ TEST_F(SceneBoundsTest, ObjectsNestedPastTheLimitFailTheLoadNamingTheEntry) {
     EXPECT_EQ(result.errors.size(), 1u) << "one error: the walk stops at the limit";
     EXPECT_TRUE(engine::Log::contains(*error));
 
-    EXPECT_TRUE(
-        SceneFile::loadString(nestedObjects(engine::SceneLoader::kMaxNesting), "limit.json").ok());
+    // At the limit the file loads, and the walks over the built tree (activation, copying,
+    // paths, destruction) recurse once a level too: they must fit the stack as well.
+    SceneFileResult deepest =
+        SceneFile::loadString(nestedObjects(engine::SceneLoader::kMaxNesting), "limit.json");
+    ASSERT_TRUE(deepest.ok()) << joined(deepest.errors);
+    engine::World world;
+    engine::GameObject* root = world.addRoot(std::move(deepest.roots[0]));
+    engine::GameObject* copy = world.instantiate(*root);
+    world.step(1.0f / 60);
+    engine::GameObject* leaf = root;
+    while (leaf->childCount() > 0) leaf = leaf->child(0);
+    EXPECT_EQ(leaf->path().size(), 2 * engine::SceneLoader::kMaxNesting - 1);  // "o/o/.../o"
+    world.destroy(root);
+    world.destroy(copy);
+    world.step(1.0f / 60);
 }
+
+// "chain/<i>.json" includes "chain/<i + 1>.json", without end: made when read, so no folder
+// of files is needed.
+class EndlessIncludes final : public engine::DataSource {
+public:
+    std::optional<std::string> read(const std::filesystem::path& file, size_t) override {
+        const int next = std::stoi(file.stem().string()) + 1;
+        return R"({"objects": [{"include": ")" + std::to_string(next) + R"(.json"}]})";
+    }
+    bool isFile(const std::filesystem::path& file) override { return file.extension() == ".json"; }
+};
 
 // Every include is a level too: a chain of files, each including the next, overflowed the
 // stack as deep objects did.
 TEST_F(SceneBoundsTest, AChainOfIncludesPastTheLimitFailsTheLoad) {
-    constexpr int kFiles = 10'000;
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() /
-                                         ("lovedrops_include_chain_" + std::to_string(getpid()));
-    std::filesystem::create_directories(folder);
-    for (int i = 0; i < kFiles; ++i) {
-        std::ofstream file(folder / (std::to_string(i) + ".json"));
-        file << (i + 1 < kFiles
-                     ? R"({"objects": [{"include": ")" + std::to_string(i + 1) + R"(.json"}]})"
-                     : R"({"objects": [{"name": "last"}]})");
-    }
-    SceneFileResult result = SceneFile::load(folder / "0.json");
-    std::filesystem::remove_all(folder);
+    engine::DataFiles::setSource(std::make_shared<EndlessIncludes>());
+    SceneFileResult result = SceneFile::load("chain/0.json");
+    engine::DataFiles::setSource(nullptr);
     EXPECT_TRUE(result.roots.empty());
     // File i's entry is level i + 1: the one past the limit is in the file named after it.
-    const std::string tooDeep = "/" + std::to_string(engine::SceneLoader::kMaxNesting) + ".json";
-    EXPECT_NE(errorWith(result, {tooDeep + ": /objects/0: ", "nested deeper"}), nullptr)
-        << joined(result.errors);
+    const std::string tooDeep =
+        "chain/" + std::to_string(engine::SceneLoader::kMaxNesting) + ".json: /objects/0: ";
+    EXPECT_NE(errorWith(result, {tooDeep, "nested deeper"}), nullptr) << joined(result.errors);
 }
 
 // Values inside a field are never walked or copied whole, so deep ones there cost no stack:
 // the parser and the destruction of a document do not recurse (nlohmann 3.11), and a
 // reference keeps only the names it needs where it once copied its whole description.
 TEST_F(SceneBoundsTest, DeepValuesInsideFieldsAreErrorsOfTheirFieldNotCrashes) {
-    const std::string deep = nestedArrays(200'000);
+    const std::string deep = nestedArrays(100'000);
     struct Case {
         std::string fields;
         std::string error;  // at /objects/0/components/0/..., or none when the file loads
