@@ -11,10 +11,11 @@
 namespace engine {
 namespace {
 
-// Whether the JSON integer `v` lies in [minimum, maximum]. JSON keeps integers as int64 or,
-// past its range, uint64: both are compared before anything narrows them.
+// Whether the JSON integer `v` lies in [minimum, maximum], compared before anything narrows it
+// (the parser keeps integers past int64's range as uint64, which no field takes).
 bool integerWithin(const nlohmann::json& v, int64_t minimum, int64_t maximum) {
-    if (v.is_number_unsigned()) return v.get<uint64_t>() <= uint64_t(maximum);
+    if (v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(std::numeric_limits<int64_t>::max()))
+        return false;
     int64_t number = v.get<int64_t>();
     return number >= minimum && number <= maximum;
 }
