@@ -26,10 +26,10 @@ class SceneLoader final : public LoadContext {
 public:
     // How deep scene objects may nest, counting each include as a level: the walk recurses
     // once a level, and a file past this is a load error at the entry that goes too deep. The
-    // deepest real scene nests about a dozen; the stack overflowed at about 9,000 levels in a
-    // debug build and 4,000 under ASan (8 MB main stack, about 2 KB a level), and the objects
-    // built are walked recursively again later (activation, paths, copies), so this stays far
-    // below either.
+    // game's deepest scene file nests 5 levels, its includes a few more; the stack overflowed
+    // at about 9,000 levels in a debug build and 4,000 under ASan (8 MB main stack, about 2 KB
+    // a level), and the objects built are walked recursively again later (activation, paths,
+    // copies, drawing), so this stays far below either.
     static constexpr size_t kMaxNesting = 256;
 
     SceneFileResult loadFile(const std::filesystem::path& file);
