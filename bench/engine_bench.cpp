@@ -1,9 +1,9 @@
 // Engine benchmark: one frame step of a 2,000-object scene with 300 running tweens and 200
-// waiting routines, the load of a 2,000-object scene file, and the unload of a loaded scene
-// of 2,000 and of 8,000 objects (a scene load replacing it). Prints the median of each (and
-// the best unload).
-// Goals on one core: a frame step at most 100 us, the load at most 30 ms; the unload grows in
-// step with the objects (8,000 cost about four times 2,000).
+// waiting routines, the load of a 2,000-object scene file, the load of scene files of 2,000,
+// 20,000 and 80,000 objects (time per object), and the unload of a loaded scene of 2,000 and of
+// 8,000 objects (a scene load replacing it). Prints the median of each (and the best unload).
+// Goals on one core: a frame step at most 100 us, the load at most 30 ms; the load and the
+// unload grow in step with the objects (the time per object stays about the same).
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +18,7 @@
 #include "engine/engine_components.h"
 #include "engine/log/log.h"
 #include "engine/scene/scene_file.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
@@ -76,6 +77,17 @@ std::string sceneJson(int panelCount = kPanels) {
     return scene.dump();
 }
 
+// `chains` chains of `depth` objects under a canvas, each object the only child of the one
+// before: the deepest scenes a file may hold, where any step that costs per level shows.
+std::string chainsJson(int chains, int depth) {
+    std::string chain;
+    for (int level = 0; level < depth; ++level) chain += R"({"name": "link", "children": [)";
+    for (int level = 0; level < depth; ++level) chain += "]}";
+    std::string scene = R"({"objects": [{"name": "Canvas", "children": [)";
+    for (int i = 0; i < chains; ++i) scene += (i ? "," : "") + chain;
+    return scene + "]}]}";
+}
+
 double median(std::vector<double> samples) {
     std::sort(samples.begin(), samples.end());
     return samples[samples.size() / 2];
@@ -107,6 +119,36 @@ std::vector<double> unloadTimes(const std::string& json) {
         unloads.push_back(microsecondsSince(start));
     }
     return unloads;
+}
+
+// The median time (us) of loading the file whole, its objects built and then dropped.
+double loadTime(const std::string& json, int runs) {
+    std::vector<double> loads;
+    for (int run = 0; run < runs; ++run) {
+        auto start = Clock::now();
+        engine::SceneFileResult result = engine::SceneFile::loadString(json, "bench.json");
+        loads.push_back(microsecondsSince(start));
+        if (!result.ok()) std::fprintf(stderr, "bench scene: %s\n", result.errors[0].c_str());
+    }
+    return median(loads);
+}
+
+void printLoadPerObject() {
+    for (int panels : {kPanels, 10 * kPanels, 40 * kPanels}) {
+        const int objects = panels * (kObjectsPerPanel + 1) + 1;
+        const double total = loadTime(sceneJson(panels), panels > kPanels ? 5 : 15);
+        std::printf("scene file load (%d objects): %.1f ms, %.2f us per object\n", objects,
+                    total / 1000, total / objects);
+    }
+    // One level below the canvas is taken by the chains' first links.
+    const int depth = int(engine::SceneLoader::kMaxNesting) - 1;
+    for (int wanted : {2'000, 20'000, 80'000}) {
+        const int chains = (wanted + depth - 1) / depth;
+        const int objects = chains * depth + 1;
+        const double total = loadTime(chainsJson(chains, depth), wanted > 2'000 ? 5 : 15);
+        std::printf("scene file load (%d objects in chains of %d): %.1f ms, %.2f us per object\n",
+                    objects, depth, total / 1000, total / objects);
+    }
 }
 
 void printUnload(const char* scene, const std::string& json) {
@@ -163,6 +205,7 @@ int main() {
     std::printf("frame step median: %.1f us (goal <= 100 us)\n", median(steps));
     std::printf("scene file load median (2001 objects): %.2f ms (goal <= 30 ms)\n",
                 median(loads) / 1000);
+    printLoadPerObject();
     printUnload("2001 objects", json);
     printUnload("8001 objects", sceneJson(kBigScenePanels));
     return 0;

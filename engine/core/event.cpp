@@ -45,13 +45,13 @@ std::string describe(const EventBinding& binding) {
            (binding.hasArgument ? " taking a scene object" : " without an argument");
 }
 
-std::string bindTarget(GameObject* object, const nlohmann::json& description,
+std::string bindTarget(GameObject* object, const std::optional<std::string>& componentName,
                        EventBinding& binding) {
     if (!object) return "an event binding needs a target object";
-    if (description.contains("component")) {
+    if (componentName) {
         std::string error;
         Component* c =
-            findReferencedComponent(*object, Component::staticType(), description, error);
+            findReferencedComponent(*object, Component::staticType(), componentName, error);
         if (!c) return error;
         if (!fits(c->type(), binding))
             return "unknown " + describe(binding) + " of " + c->type().name();
@@ -92,8 +92,12 @@ void FieldTraits<Event>::read(const nlohmann::json& v, Event& out, LoadContext& 
                 return object ? std::string() : std::string("the argument must name an object");
             });
         }
-        context.resolveObject(entry["target"], [&binding, entry](GameObject* object) {
-            return bindTarget(object, entry, binding);
+        // Only the component's name is kept for later: a copy of the whole entry would recurse
+        // as deep as any value nested in it.
+        std::optional<std::string> componentName;
+        if (!readComponentName(entry, componentName, context)) continue;
+        context.resolveObject(entry["target"], [&binding, componentName](GameObject* object) {
+            return bindTarget(object, componentName, binding);
         });
     }
 }

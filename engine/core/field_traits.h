@@ -41,6 +41,10 @@ std::optional<std::string> readDataPath(const nlohmann::json& v, std::string_vie
 // reporting the names that would do.
 std::optional<int> readEnumValue(const nlohmann::json& v, std::span<const std::string_view> names,
                                  LoadContext& context);
+// The "component" type a reference description ({"ref": path, "component": "Type"}) names,
+// left none when it names none; false after reporting one that is not a text.
+bool readComponentName(const nlohmann::json& description, std::optional<std::string>& name,
+                       LoadContext& context);
 // Resolves a component reference once every object of the file exists: {"ref": path} takes
 // the first component of `type` on the object, {"ref": path, "component": "Type"} the first of
 // that (derived) type. `assign` gets the component, or nullptr for null.
@@ -71,9 +75,13 @@ struct FieldTraits<std::string> : FieldCopy<std::string> {
     static void read(const nlohmann::json& v, std::string& out, LoadContext& context);
 };
 
-// Reads `count` numbers from an array, allowing trailing ones to be left out (they keep the
-// value already in `out`).
-bool readNumbers(const nlohmann::json& v, float* out, size_t minimum, size_t count);
+// A number that fits a float; false after reporting one that does not, `out` left as it was.
+bool readFloat(const nlohmann::json& v, float& out, LoadContext& context);
+// Reads `minimum` to `count` numbers from an array into `out` (the left-out trailing ones keep
+// their value); false after reporting a value that is not `expected` ("a vector [x, y]") or a
+// number that does not fit a float, at its index.
+bool readNumbers(const nlohmann::json& v, float* out, size_t minimum, size_t count,
+                 std::string_view expected, LoadContext& context);
 
 template <>
 struct FieldTraits<Vec2> : FieldCopy<Vec2> {
@@ -88,8 +96,6 @@ struct FieldTraits<Vec3> : FieldCopy<Vec3> {
 };
 
 // Colours are [r, g, b] or [r, g, b, a] with channels 0..1, or "#RRGGBB" / "#RRGGBBAA".
-bool readColor(const nlohmann::json& v, Color& out);
-
 template <>
 struct FieldTraits<Color> : FieldCopy<Color> {
     static std::string kind() { return "colour"; }
@@ -116,9 +122,11 @@ struct FieldTraits<Ref<GameObject>> {
     }
 };
 
-// Finds the component a reference names (see readComponentRef).
+// Finds the component a reference names (see readComponentRef): the first of `componentName`
+// when given, else of `fieldType`; none after setting `error`.
 Component* findReferencedComponent(GameObject& object, const TypeInfo& fieldType,
-                                   const nlohmann::json& description, std::string& error);
+                                   const std::optional<std::string>& componentName,
+                                   std::string& error);
 
 template <class C>
 requires std::is_base_of_v<Component, C>

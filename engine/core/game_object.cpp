@@ -152,6 +152,10 @@ GameObject* GameObject::createChild(std::string name) {
 }
 
 void GameObject::attachTo(World* world, LoadedScene* scene) {
+    // A subtree is always attached as one, so one already in place needs no walk: a scene
+    // loader adding each finished child to its parent would otherwise walk every subtree
+    // again, quadratic in the depth.
+    if (world_ == world && scene_ == scene) return;
     world_ = world;
     scene_ = scene;
     for (auto& c : children_) c->attachTo(world, scene);

@@ -23,6 +23,10 @@ public:
     virtual void resolveObject(const nlohmann::json& description,
                                std::function<std::string(GameObject*)> assign) = 0;
 
+    // The file and JSON path being read ("hall.json: /objects/0/components/1/picture"), for
+    // errors reported elsewhere about a value read here (a missing picture).
+    virtual std::string place() const = 0;
+
     virtual void pushPath(const std::string& segment) = 0;
     virtual void popPath() = 0;
 

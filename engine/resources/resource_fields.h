@@ -6,13 +6,14 @@
 namespace engine {
 
 // Pictures and audio clips are named in scene data by their data path ("Image/UI/panel");
-// null means none. A missing file is logged by Resources and leaves the field empty: the
-// scene still loads, and the data tests catch the fault.
-template <class T, std::shared_ptr<T> (*Load)(std::string_view)>
+// null means none. A missing or refused file is logged by Resources, naming the scene file and
+// the field, and leaves the field empty: the scene still loads, and the data tests catch the
+// fault.
+template <class T, std::shared_ptr<T> (*Load)(std::string_view, std::string_view)>
 struct ResourceFieldTraits {
     static void read(const nlohmann::json& v, std::shared_ptr<T>& out, LoadContext& context) {
         std::optional<std::string> path = readDataPath(v, "a data path", context);
-        out = path ? Load(*path) : nullptr;
+        out = path ? Load(*path, context.place()) : nullptr;
     }
     static void copy(const std::shared_ptr<T>& from, std::shared_ptr<T>& to, const CopyRemap&) {
         to = from;

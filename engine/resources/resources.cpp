@@ -46,12 +46,15 @@ bool staysInsideRoot(const std::filesystem::path& path) {
 }
 
 // The file that `path` names for a resource of `kind`: the path itself when it is a file,
-// else the path with the first of `extensions` that exists.
+// else the path with the first of `extensions` that exists. Errors start with `requester`,
+// the place that named the path, when there is one.
 std::optional<std::filesystem::path> resolve(std::string_view kind, std::string_view path,
-                                             std::initializer_list<const char*> extensions) {
+                                             std::initializer_list<const char*> extensions,
+                                             std::string_view requester = {}) {
+    const std::string from = requester.empty() ? "" : std::string(requester) + ": ";
     const std::filesystem::path relative(path);
     if (!staysInsideRoot(relative)) {
-        Log::error(std::string(kind) + " path \"" + std::string(path) +
+        Log::error(from + std::string(kind) + " path \"" + std::string(path) +
                    "\" refused: it must name a file inside the data root (relative, no ..)");
         return std::nullopt;
     }
@@ -62,7 +65,7 @@ std::optional<std::filesystem::path> resolve(std::string_view kind, std::string_
         candidate += extension;
         if (DataFiles::isFile(candidate)) return candidate;
     }
-    Log::error(std::string(kind) + " not found: " + std::string(path) + " (under " +
+    Log::error(from + std::string(kind) + " not found: " + std::string(path) + " (under " +
                Resources::root().string() + ")");
     return std::nullopt;
 }
@@ -101,8 +104,8 @@ const std::filesystem::path& Resources::root() {
     return *s.root;
 }
 
-std::shared_ptr<Picture> Resources::picture(std::string_view path) {
-    std::optional<std::filesystem::path> file = resolve("picture", path, {".png"});
+std::shared_ptr<Picture> Resources::picture(std::string_view path, std::string_view requester) {
+    std::optional<std::filesystem::path> file = resolve("picture", path, {".png"}, requester);
     return file ? loadShared(state().pictures, *file) : nullptr;
 }
 
@@ -131,8 +134,9 @@ std::optional<nlohmann::json> Resources::json(std::string_view path) {
     return std::nullopt;
 }
 
-std::shared_ptr<AudioClip> Resources::audioClip(std::string_view path) {
-    std::optional<std::filesystem::path> file = resolve("audio clip", path, {".ogg", ".wav"});
+std::shared_ptr<AudioClip> Resources::audioClip(std::string_view path, std::string_view requester) {
+    std::optional<std::filesystem::path> file =
+        resolve("audio clip", path, {".ogg", ".wav"}, requester);
     return file ? loadShared(state().clips, *file) : nullptr;
 }
 

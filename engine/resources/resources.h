@@ -33,13 +33,15 @@ public:
     static void setInstalledData(InstalledData installed);
     static const std::filesystem::path& root();
 
-    static std::shared_ptr<Picture> picture(std::string_view path);
+    // `requester` names the place that asked in the errors ("hall.json: /objects/0/picture").
+    static std::shared_ptr<Picture> picture(std::string_view path, std::string_view requester = {});
     // The file's bytes, with a leading UTF-8 byte order mark removed.
     static std::optional<std::string> text(std::string_view path);
     // A parse error logs the path and the parser's message with its byte position. Callers
     // include <nlohmann/json.hpp> themselves.
     static std::optional<nlohmann::json> json(std::string_view path);
-    static std::shared_ptr<AudioClip> audioClip(std::string_view path);
+    static std::shared_ptr<AudioClip> audioClip(std::string_view path,
+                                                std::string_view requester = {});
 };
 
 }  // namespace engine

@@ -29,20 +29,21 @@ void readPosition(const Json& v, GameObject& object, LoadContext& context) {
 // Euler degrees [x, y, z], or one number for the usual 2D turn about z.
 void readRotation(const Json& v, GameObject& object, LoadContext& context) {
     float degrees[3] = {0, 0, 0};
-    if (v.is_number())
-        degrees[2] = v.get<float>();
-    else if (!readNumbers(v, degrees, 3, 3))
-        return context.fail("expected Euler degrees [x, y, z] or a number (about z)");
-    object.setLocalEulerAngles({degrees[0], degrees[1], degrees[2]});
+    bool read = v.is_number()
+                    ? readFloat(v, degrees[2], context)
+                    : readNumbers(v, degrees, 3, 3, "Euler degrees [x, y, z] or a number (about z)",
+                                  context);
+    if (read) object.setLocalEulerAngles({degrees[0], degrees[1], degrees[2]});
 }
 
 // [x, y] leaves z at 1; one number scales all three axes.
 void readScale(const Json& v, GameObject& object, LoadContext& context) {
     float scale[3] = {1, 1, 1};
-    if (v.is_number())
-        scale[0] = scale[1] = scale[2] = v.get<float>();
-    else if (!readNumbers(v, scale, 2, 3))
-        return context.fail("expected a scale [x, y], [x, y, z] or a number");
+    bool read = v.is_number()
+                    ? readFloat(v, scale[0], context)
+                    : readNumbers(v, scale, 2, 3, "a scale [x, y], [x, y, z] or a number", context);
+    if (!read) return;
+    if (v.is_number()) scale[1] = scale[2] = scale[0];
     object.setLocalScale({scale[0], scale[1], scale[2]});
 }
 

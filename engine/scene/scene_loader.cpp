@@ -113,6 +113,11 @@ void SceneLoader::fail(const std::string& problem) {
     report(file_->name, path_.pointer(), problem);
 }
 
+std::string SceneLoader::place() const {
+    std::string pointer = path_.pointer();
+    return pointer.empty() ? file_->name : file_->name + ": " + pointer;
+}
+
 // ---- files and includes -----------------------------------------------------------------
 
 SceneLoader::Roots SceneLoader::buildFile(const Json& document, FileInstance& file) {
@@ -149,12 +154,17 @@ void SceneLoader::buildEntries(const Json& list, Roots& out) {
 }
 
 void SceneLoader::buildEntry(const Json& entry, Roots& out) {
+    if (nesting_ == kMaxNesting)
+        return fail("scene objects nested deeper than " + std::to_string(kMaxNesting) +
+                    " levels (each include counts as one)");
+    ++nesting_;
     if (!entry.is_object())
         fail("expected a scene object or {\"include\": file}");
     else if (entry.contains("include"))
         buildInclude(entry, out);
     else
         out.push_back(buildObject(entry));
+    --nesting_;
 }
 
 void SceneLoader::buildInclude(const Json& entry, Roots& out) {

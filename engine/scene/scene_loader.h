@@ -24,6 +24,14 @@ namespace engine {
 // forward. Used once: make a loader per load.
 class SceneLoader final : public LoadContext {
 public:
+    // How deep scene objects may nest, counting each include as a level: the walk recurses
+    // once a level, and a file past this is a load error at the entry that goes too deep. The
+    // game's deepest scene file nests 5 levels, its includes a few more; the stack overflowed
+    // at about 9,000 levels in a debug build and 4,000 under ASan (8 MB main stack, about 2 KB
+    // a level), and the objects built are walked recursively again later (activation, paths,
+    // copies, drawing), so this stays far below either.
+    static constexpr size_t kMaxNesting = 256;
+
     SceneFileResult loadFile(const std::filesystem::path& file);
     SceneFileResult loadText(std::string_view text, const std::filesystem::path& file);
 
@@ -32,6 +40,7 @@ public:
                        std::function<std::string(GameObject*)> assign) override;
     void pushPath(const std::string& segment) override { path_.push(segment); }
     void popPath() override { path_.pop(); }
+    std::string place() const override;
 
 private:
     using Json = nlohmann::json;
@@ -76,6 +85,7 @@ private:
     std::deque<FileInstance> files_;  // the outermost first; a deque keeps their addresses
     FileInstance* file_ = nullptr;    // the file being built
     JsonPath path_;                   // where in it
+    size_t nesting_ = 0;              // entries (objects and includes) the walk is inside
     std::vector<std::filesystem::path> includeChain_;  // outermost first, for cycles
     std::map<std::filesystem::path, Json> includedDocuments_;
     std::vector<PendingReference> references_;
