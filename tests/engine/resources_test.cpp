@@ -5,7 +5,6 @@
 #include <stdlib.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -14,6 +13,7 @@
 #include "engine/resources/clip_length.h"
 #include "engine/resources/data_root.h"
 #include "engine/resources/picture.h"
+#include "tests/support/largest_sdl_allocation.h"
 
 namespace engine {
 namespace {
@@ -174,38 +174,6 @@ std::string pngClaiming(uint32_t width, uint32_t height) {
            pngChunk("IEND", "");
 }
 
-// The largest block SDL (and SDL_image through it) is asked for while one is alive. Blocks over
-// kRefused are refused, so a decoder that would take gigabytes fails at once instead.
-class LargestSdlAllocation {
-public:
-    static constexpr size_t kRefused = size_t(256) << 20;
-
-    LargestSdlAllocation() {
-        SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
-        largest_ = 0;
-        SDL_SetMemoryFunctions(
-            [](size_t size) { return note(size) ? malloc_(size) : nullptr; },
-            [](size_t count, size_t size) {
-                return note(count * size) ? calloc_(count, size) : nullptr;
-            },
-            [](void* block, size_t size) { return note(size) ? realloc_(block, size) : nullptr; },
-            free_);
-    }
-    ~LargestSdlAllocation() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
-    size_t bytes() const { return largest_; }
-
-private:
-    static bool note(size_t size) {
-        largest_ = std::max(largest_, size);
-        return size <= kRefused;
-    }
-    static inline SDL_malloc_func malloc_;
-    static inline SDL_calloc_func calloc_;
-    static inline SDL_realloc_func realloc_;
-    static inline SDL_free_func free_;
-    static inline size_t largest_ = 0;
-};
-
 class PictureLimitTest : public ResourcesTest {
 protected:
     void SetUp() override {
@@ -243,7 +211,7 @@ TEST_F(PictureLimitTest, HeaderClaimingTooManyPixelsIsRefusedWhenLoaded) {
         const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
         const std::filesystem::path file = write(what + ".png", pngClaiming(c.width, c.height));
         Log::clearCaptured();
-        LargestSdlAllocation allocation;
+        test_support::LargestSdlAllocation allocation;
         std::shared_ptr<Picture> picture = Picture::load(file);
         EXPECT_EQ(picture == nullptr, c.refused) << what;
         EXPECT_EQ(Log::errorCount(), c.refused ? 1u : 0u) << what;
@@ -262,7 +230,7 @@ TEST_F(PictureLimitTest, PictureReplacedByAHugeClaimIsRefusedByEveryDecoder) {
     ASSERT_NE(picture, nullptr);
     write("swapped.png", pngClaiming(30000, 30000));
 
-    LargestSdlAllocation allocation;
+    test_support::LargestSdlAllocation allocation;
     EXPECT_TRUE(picture->pixels().empty());
     SDL_Surface* surface = Picture::decodeSurface(file);
     EXPECT_EQ(surface, nullptr);
