@@ -534,6 +534,37 @@ TEST_F(RenderTest, ALabelBeyondTheBoundsIsNamedInTheLogAndDrawnCut) {
     EXPECT_GT(shot.countDiffering(90, 160, 990, 1760, kBackground), 10000);
 }
 
+struct BrokenFontCase {
+    const char* what;
+    std::string bytes;
+    const char* logged;  // after the file's name
+};
+
+// A font file that cannot be opened is named in the log, and its face draws nothing.
+TEST_F(RenderTest, AFontThatCannotBeOpenedIsNamed) {
+    std::ifstream real(kSourceDir / "data/fonts/LoveDrops-SC.otf", std::ios::binary);
+    std::string start(1000, '\0');
+    real.read(start.data(), std::streamsize(start.size()));
+    const BrokenFontCase cases[] = {
+        {"garbage", "not a font at all", " cannot be opened: "},
+        {"empty", "", " is empty"},
+        {"cut short", start, " cannot be opened: "},
+    };
+    fs::create_directories(dir_ / "fonts");
+    for (const BrokenFontCase& c : cases) {
+        std::ofstream(dir_ / "fonts/LoveDrops-SC.otf", std::ios::binary) << c.bytes;
+        Resources::setRoot(kSourceDir / "data");
+        Fonts::font(FontFace::SimplifiedChinese, 40, false);
+        Resources::setRoot(dir_);  // another root: the fonts are read again
+        Log::clearCaptured();
+        EXPECT_EQ(Fonts::font(FontFace::SimplifiedChinese, 40, false), nullptr) << c.what;
+        EXPECT_EQ(Log::errorCount(), 1u) << c.what;
+        EXPECT_TRUE(Log::contains("font " + (dir_ / "fonts/LoveDrops-SC.otf").string() + c.logged))
+            << c.what;
+    }
+    Resources::setRoot(kSourceDir / "data");
+}
+
 TEST(LineBreakingTest, Utf8RoundTripsAndMalformedBytesBecomeReplacements) {
     const std::string mixed = "Love 爱情 사랑 😀";
     EXPECT_EQ(encodeUtf8(decodeUtf8(mixed)), mixed);
