@@ -153,6 +153,13 @@ struct ShapedBlock {
 ShapedBlock shape(std::string_view text, const TextStyle& style, LineShaper& shaper,
                   bool rasterBounds) {
     ShapedBlock shaped;
+    // A font larger than the largest raster has no line that fits: not even opened.
+    if (style.pixelSize > kLargestTextSide) {
+        shaped.block.overLimit = "its font of " + std::to_string(style.pixelSize) +
+                                 " pixels is over " + std::to_string(kLargestTextSide) +
+                                 ": not drawn";
+        return shaped;
+    }
     shaped.layoutFont = shaper.layoutFont();
     if (shaped.layoutFont == nullptr) return shaped;
 

@@ -38,7 +38,8 @@ float verticalAnchor(TextAlign align);
 // largest block 760 x 522 canvas units (the same, in the hint panel), 1520 x 1044 pixels on a
 // 4K portrait screen. A text over kMostTextCharacters is laid out from its first ones only.
 // Drawn, the lines that would make the block larger than the raster limits are dropped, and
-// a block whose first line alone is too large is not drawn.
+// a block whose first line alone is too large is not drawn, nor a text in a font larger
+// than kLargestTextSide.
 constexpr size_t kMostTextCharacters = 4096;      // code points: 12 times the longest
 constexpr int kLargestTextSide = 8192;            // pixels, across or down
 constexpr int64_t kMostTextPixels = 4096 * 4096;  // 64 MB; twice a whole 4K portrait screen

@@ -487,10 +487,13 @@ TEST_F(RenderTest, TextsBeyondTheBoundsAreDrawnCutWithinTheRasterLimits) {
     wrapped.wrapWidth = 2000;  // 4096 characters make some 120 lines, 20,000 pixels down
     TextStyle huge;
     huge.pixelSize = 5000;
+    TextStyle millionPixels;
+    millionPixels.pixelSize = 1'000'000;
     const BoundedTextCase cases[] = {
         {"100 KB wrapped", hundredKilobytesOfText(), wrapped, "drawn to its first"},
         {"100 KB on one line", hundredKilobytesOfText(), TextStyle{}, "not drawn"},
         {"two letters 5000 px high", "Hi", huge, "not drawn"},
+        {"a font of a million pixels", "Hi", millionPixels, "not drawn"},
     };
     constexpr size_t kMostRasterBytes = size_t(kMostTextPixels) * 4;
     for (const BoundedTextCase& c : cases) {
