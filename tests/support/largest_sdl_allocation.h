@@ -2,7 +2,7 @@
 
 #include <SDL.h>
 
-#include <algorithm>
+#include <atomic>
 #include <cstddef>
 
 namespace test_support {
@@ -29,14 +29,16 @@ public:
 
 private:
     static bool note(size_t size) {
-        largest_ = std::max(largest_, size);
+        size_t seen = largest_;
+        while (size > seen && !largest_.compare_exchange_weak(seen, size)) {
+        }
         return size <= kRefused;
     }
     static inline SDL_malloc_func malloc_;
     static inline SDL_calloc_func calloc_;
     static inline SDL_realloc_func realloc_;
     static inline SDL_free_func free_;
-    static inline size_t largest_ = 0;
+    static inline std::atomic<size_t> largest_ = 0;  // SDL may allocate on other threads
 };
 
 }  // namespace test_support
