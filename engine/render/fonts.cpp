@@ -31,6 +31,7 @@ const char* const kDebianCollection = "/usr/share/fonts/opentype/noto/NotoSansCJ
 // A face's file, read whole: FreeType reading a file through SDL makes tens of thousands of
 // seeks per size opened, from memory it opens a size in about a millisecond.
 struct LoadedFace {
+    std::string file;  // where the bytes came from, for the log
     std::vector<char> bytes;
     int index = 0;              // the face within a collection file
     TTF_Font* probe = nullptr;  // one size, kept to answer which characters the face has
@@ -79,7 +80,8 @@ private:
         TTF_Font* font =
             TTF_OpenFontIndexRW(SDL_RWFromConstMem(face.bytes.data(), int(face.bytes.size())), 1,
                                 pixelSize, face.index);
-        if (font == nullptr) Log::error(std::string("font cannot be opened: ") + TTF_GetError());
+        if (font == nullptr)
+            Log::error("font " + face.file + " cannot be opened: " + TTF_GetError());
         return font;
     }
 
@@ -105,9 +107,11 @@ private:
         LoadedFace loaded;
         std::error_code error;
         if (std::optional<std::string> bytes = DataFiles::read(own)) {
+            loaded.file = own.string();
             loaded.bytes.assign(bytes->begin(), bytes->end());
         } else if (std::filesystem::is_regular_file(kDebianCollection, error)) {
             Log::warning("font " + own.string() + " is missing; using " + kDebianCollection);
+            loaded.file = kDebianCollection;
             loaded.bytes = readFile(kDebianCollection);
             loaded.index = names.indexInDebianCollection;
         } else {
@@ -115,7 +119,11 @@ private:
                        "; texts in this face are not drawn");
             return nullptr;
         }
-        if (loaded.bytes.empty() || !(loaded.probe = open(loaded, kProbeSize))) return nullptr;
+        if (loaded.bytes.empty()) {
+            Log::error("font " + loaded.file + " is empty or cannot be read");
+            return nullptr;
+        }
+        if (!(loaded.probe = open(loaded, kProbeSize))) return nullptr;
         slot = std::move(loaded);
         return &*slot;
     }

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/app/startup_timing.h"
-#include "engine/resources/data_files.h"
 #include "engine/resources/picture.h"
 
 namespace engine {
@@ -14,9 +13,8 @@ namespace {
 
 SurfacePtr decode(const Picture& picture) {
     StartupTiming::Scope decoding(StartupTiming::Phase::PictureDecode);
-    std::optional<std::string> bytes = DataFiles::read(picture.path());
-    if (!bytes) return nullptr;
-    SurfacePtr decoded(IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1));
+    std::string failure;  // not logged here: the loop decodes the picture again and logs it
+    SurfacePtr decoded(Picture::decodeSurface(picture.path(), failure));
     // Opaque pictures decode to 24-bit RGB, which SDL's renderers take only after converting
     // it, on the loop, to a 32-bit format: for the start screen's background a third of
     // start-up's texture time. Converted here, the loop only copies it.

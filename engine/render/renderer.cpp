@@ -204,7 +204,7 @@ void Renderer::drawText(const Text& label, const Affine& toWorld, const Color& t
     style.align = label.align;
     if (label.wrap)
         style.wrapWidth = std::max(0, int(std::lround((rect.right - rect.left) * pixelsPerUnit)));
-    const TextureCache::TextTexture* made = textures_.text(&label, label.text, style);
+    const TextureCache::TextTexture* made = textures_.text(label, style);
     if (made == nullptr) return;
 
     const float width = made->width / pixelsPerUnit;

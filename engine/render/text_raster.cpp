@@ -126,6 +126,21 @@ float verticalAnchor(TextAlign align) {
 
 namespace {
 
+bool startsCharacter(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;  // not a UTF-8 continuation byte
+}
+
+size_t countCharacters(std::string_view text) {
+    return size_t(std::count_if(text.begin(), text.end(), startsCharacter));
+}
+
+// The byte where the character after the first `count` starts (the text's size if none does).
+size_t startOfCharacter(std::string_view text, size_t count) {
+    for (size_t i = 0; i < text.size(); ++i)
+        if (startsCharacter(text[i]) && count-- == 0) return i;
+    return text.size();
+}
+
 struct ShapedBlock {
     TextBlock block;
     std::vector<std::vector<Run>> lineRuns;
@@ -133,25 +148,60 @@ struct ShapedBlock {
     TTF_Font* layoutFont = nullptr;
 };
 
-ShapedBlock shape(std::string_view text, const TextStyle& style, LineShaper& shaper) {
+// The text's lines and runs; with `rasterBounds` only the lines a raster within the bounds
+// holds (a layout measures the whole text, so a text too large for its box does not fit).
+ShapedBlock shape(std::string_view text, const TextStyle& style, LineShaper& shaper,
+                  bool rasterBounds) {
     ShapedBlock shaped;
+    // A font larger than the largest raster has no line that fits: not even opened.
+    if (style.pixelSize > kLargestTextSide) {
+        shaped.block.overLimit = "its font of " + std::to_string(style.pixelSize) +
+                                 " pixels is over " + std::to_string(kLargestTextSide) +
+                                 ": not drawn";
+        return shaped;
+    }
     shaped.layoutFont = shaper.layoutFont();
     if (shaped.layoutFont == nullptr) return shaped;
 
+    TextBlock& block = shaped.block;
+    // Only the characters drawn are decoded: a text of 50 MB would take 200 MB decoded.
+    const size_t characterCount = countCharacters(text);
+    if (characterCount > kMostTextCharacters) {
+        block.overLimit = std::to_string(characterCount) + " characters, more than " +
+                          std::to_string(kMostTextCharacters) + ": drawn from its first ones";
+        text = text.substr(0, startOfCharacter(text, kMostTextCharacters));
+    }
+    std::u32string characters = decodeUtf8(text);
     std::optional<float> maxWidth;
     if (style.wrapWidth) maxWidth = float(*style.wrapWidth);
-    TextBlock& block = shaped.block;
-    block.lines = breakLines(decodeUtf8(text), maxWidth,
-                             [&](std::u32string_view s) { return shaper.width(s); });
-    for (const std::u32string& line : block.lines) {
-        shaped.lineRuns.push_back(shaper.runs(line));
+    std::vector<std::u32string> lines =
+        breakLines(characters, maxWidth, [&](std::u32string_view s) { return shaper.width(s); });
+
+    const int lineSkip = TTF_FontLineSkip(shaped.layoutFont);
+    const int lineHeight = TTF_FontHeight(shaped.layoutFont);
+    for (std::u32string& line : lines) {
+        std::vector<Run> runs = shaper.runs(line);
         int width = 0;
-        for (const Run& run : shaped.lineRuns.back()) width += run.width;
+        for (const Run& run : runs) width += run.width;
+        const int blockWidth = std::max(block.width, width);
+        const int blockHeight = lineSkip * int(block.lines.size()) + lineHeight;
+        if (rasterBounds && (blockWidth > kLargestTextSide || blockHeight > kLargestTextSide ||
+                             int64_t(blockWidth) * blockHeight > kMostTextPixels)) {
+            if (!block.overLimit.empty()) block.overLimit += "; ";
+            block.overLimit +=
+                "its block would be over " + std::to_string(kLargestTextSide) +
+                " pixels a side or " + std::to_string(kMostTextPixels) + " in all: " +
+                (block.lines.empty()
+                     ? std::string("not drawn")
+                     : "drawn to its first " + std::to_string(block.lines.size()) + " lines");
+            break;
+        }
+        block.lines.push_back(std::move(line));
+        shaped.lineRuns.push_back(std::move(runs));
         shaped.lineWidths.push_back(width);
-        block.width = std::max(block.width, width);
+        block.width = blockWidth;
+        block.height = blockHeight;
     }
-    block.height = TTF_FontLineSkip(shaped.layoutFont) * int(block.lines.size() - 1) +
-                   TTF_FontHeight(shaped.layoutFont);
     return shaped;
 }
 
@@ -159,13 +209,14 @@ ShapedBlock shape(std::string_view text, const TextStyle& style, LineShaper& sha
 
 TextBlock layoutText(std::string_view text, const TextStyle& style) {
     LineShaper shaper(style);
-    return shape(text, style, shaper).block;
+    return shape(text, style, shaper, false).block;
 }
 
-SurfacePtr rasterizeText(std::string_view text, const TextStyle& style) {
+SurfacePtr rasterizeText(std::string_view text, const TextStyle& style, std::string* overLimit) {
     LineShaper shaper(style);
-    const ShapedBlock shaped = shape(text, style, shaper);
+    const ShapedBlock shaped = shape(text, style, shaper, true);
     const TextBlock& block = shaped.block;
+    if (overLimit) *overLimit = block.overLimit;
     if (shaped.layoutFont == nullptr || block.width == 0) return nullptr;
 
     const int lineSkip = TTF_FontLineSkip(shaped.layoutFont);

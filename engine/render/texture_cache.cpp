@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 
 #include "engine/app/startup_timing.h"
+#include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/render/picture_decoder.h"
 #include "engine/resources/picture.h"
@@ -95,9 +96,9 @@ void TextureCache::requestDecode(const std::shared_ptr<Picture>& picture) {
         decoder_->request(picture);
 }
 
-const TextureCache::TextTexture* TextureCache::text(const void* owner, const std::string& text,
-                                                    const TextStyle& style) {
-    TextEntry& entry = texts_[owner];
+const TextureCache::TextTexture* TextureCache::text(const Text& label, const TextStyle& style) {
+    const std::string& text = label.text;
+    TextEntry& entry = texts_[&label];
     entry.lastDrawn = frame_;
     const FontFace primary = Fonts::primaryFace();
     const bool current = entry.rasterized && entry.text == text && entry.style == style &&
@@ -111,10 +112,16 @@ const TextureCache::TextTexture* TextureCache::text(const void* owner, const std
         entry.rasterized = true;
         ++counts_.textRasterizations;
         StartupTiming::Scope rasterizing(StartupTiming::Phase::TextRaster);
-        if (SurfacePtr block = rasterizeText(text, style)) {
+        std::string overLimit;
+        SurfacePtr block = rasterizeText(text, style, &overLimit);
+        if (!overLimit.empty())
+            Log::error("text of label " + label.gameObject().path() + " is too large (" +
+                       overLimit + ")");
+        if (block) {
             entry.made.texture = SDL_CreateTextureFromSurface(renderer_, block.get());
             if (entry.made.texture == nullptr) {
-                Log::error("text \"" + text + "\" cannot become a texture: " + SDL_GetError());
+                Log::error("text of label " + label.gameObject().path() +
+                           " cannot become a texture: " + SDL_GetError());
             } else {
                 entry.made.serial = ++lastSerial_;
                 entry.made.width = block->w;

@@ -50,8 +50,9 @@ public:
         int width = 0;  // pixels
         int height = 0;
     };
-    // `owner` is the label the texture belongs to. Null when nothing would show.
-    const TextTexture* text(const void* owner, const std::string& text, const TextStyle& style);
+    // The texture of `label`'s text drawn in `style`. Null when nothing would show. A text
+    // beyond the raster's bounds (text_raster.h) is drawn cut, with an error naming the label.
+    const TextTexture* text(const Text& label, const TextStyle& style);
 
     // Called once per frame, after drawing.
     void endFrame();
@@ -84,7 +85,7 @@ private:
     uint64_t lastSerial_ = 0;
     Counts counts_;
     std::unordered_map<uint64_t, PictureEntry> pictures_;  // by Picture::id()
-    std::unordered_map<const void*, TextEntry> texts_;
+    std::unordered_map<const Text*, TextEntry> texts_;
     std::unique_ptr<PictureDecoder> decoder_;  // declared last: its workers stop first
 };
 

@@ -3,9 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include <array>
 #include <cstring>
 #include <optional>
+#include <string_view>
 #include <utility>
 
 #include "engine/log/log.h"
@@ -19,24 +19,40 @@ struct PictureSize {
     int height;
 };
 
-uint32_t readBigEndian32(const unsigned char* data) {
-    return uint32_t(data[0]) << 24 | uint32_t(data[1]) << 16 | uint32_t(data[2]) << 8 | data[3];
+// A PNG starts with its signature and then the IHDR chunk: its length, its type, the width
+// and the height, each 4 bytes.
+constexpr std::string_view kPngSignature = "\x89PNG\r\n\x1a\n";
+constexpr size_t kPngHeaderBytes = 24;
+
+uint32_t readBigEndian32(const char* data) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(data);
+    return uint32_t(bytes[0]) << 24 | uint32_t(bytes[1]) << 16 | uint32_t(bytes[2]) << 8 | bytes[3];
 }
 
-// The size from a PNG's header chunk (signature, then IHDR with width and height first).
-std::optional<PictureSize> readPngSize(const std::filesystem::path& file) {
-    std::array<unsigned char, 24> header{};
-    std::optional<std::string> start = DataFiles::read(file, header.size());
-    if (!start || start->size() < header.size()) return std::nullopt;
-    std::memcpy(header.data(), start->data(), header.size());
-    if (std::memcmp(header.data(), "\x89PNG\r\n\x1a\n", 8) != 0 ||
-        std::memcmp(&header[12], "IHDR", 4) != 0)
+// The size the header at the start of `bytes` claims; none, with why in `failure`, when it is
+// no PNG or claims no pixels or more than a picture may have.
+std::optional<PictureSize> readPngSize(std::string_view bytes, const std::filesystem::path& file,
+                                       std::string& failure) {
+    if (bytes.size() < kPngHeaderBytes || !bytes.starts_with(kPngSignature) ||
+        bytes.substr(12, 4) != "IHDR") {
+        failure = "picture " + file.string() + " is no PNG";
         return std::nullopt;
-    const uint32_t width = readBigEndian32(&header[16]);
-    const uint32_t height = readBigEndian32(&header[20]);
-    constexpr uint32_t kLargestSide = 1u << 24;  // far beyond any screen; rejects garbage
-    if (width == 0 || height == 0 || width > kLargestSide || height > kLargestSide)
+    }
+    const uint32_t width = readBigEndian32(&bytes[16]);
+    const uint32_t height = readBigEndian32(&bytes[20]);
+    const std::string claimed = std::to_string(width) + " x " + std::to_string(height);
+    if (width == 0 || height == 0) {
+        failure = "picture " + file.string() + " has no pixels (its header claims " + claimed + ")";
         return std::nullopt;
+    }
+    if (width > uint32_t(Picture::kLargestSide) || height > uint32_t(Picture::kLargestSide) ||
+        int64_t(width) * height > Picture::kMostPixels) {
+        failure = "picture " + file.string() + " is refused: its header claims " + claimed +
+                  " pixels, more than a picture may have (" +
+                  std::to_string(Picture::kLargestSide) + " a side, " +
+                  std::to_string(Picture::kMostPixels) + " in all)";
+        return std::nullopt;
+    }
     return PictureSize{int(width), int(height)};
 }
 
@@ -60,20 +76,6 @@ std::vector<uint8_t> decodeRgba(const std::filesystem::path& file, PictureSize& 
     return pixels;
 }
 
-}  // namespace
-
-SDL_Surface* Picture::decodeSurface(const std::filesystem::path& file) {
-    std::optional<std::string> bytes = DataFiles::read(file);
-    SDL_Surface* decoded =
-        bytes ? IMG_Load_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1) : nullptr;
-    if (decoded == nullptr)
-        Log::error("picture " + file.string() +
-                   " cannot be decoded: " + (bytes ? IMG_GetError() : "it cannot be read"));
-    return decoded;
-}
-
-namespace {
-
 uint64_t nextPictureId() {
     static uint64_t lastId = 0;
     return ++lastId;
@@ -81,21 +83,41 @@ uint64_t nextPictureId() {
 
 }  // namespace
 
+SDL_Surface* Picture::decodeSurface(const std::filesystem::path& file, std::string& failure) {
+    std::optional<std::string> bytes = DataFiles::read(file);
+    if (!bytes) {
+        failure = "picture " + file.string() + " cannot be read";
+        return nullptr;
+    }
+    // The header is checked on every decode, not only when the picture was loaded: the file
+    // may have been replaced since.
+    if (!readPngSize(*bytes, file, failure)) return nullptr;
+    SDL_Surface* decoded =
+        IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes->data(), int(bytes->size())), 1, "PNG");
+    if (decoded == nullptr)
+        failure = "picture " + file.string() + " cannot be decoded: " + IMG_GetError();
+    return decoded;
+}
+
+SDL_Surface* Picture::decodeSurface(const std::filesystem::path& file) {
+    std::string failure;
+    SDL_Surface* decoded = decodeSurface(file, failure);
+    if (decoded == nullptr) Log::error(failure);
+    return decoded;
+}
+
 Picture::Picture(std::filesystem::path path, int width, int height)
     : path_(std::move(path)), width_(width), height_(height), id_(nextPictureId()) {}
 
 std::shared_ptr<Picture> Picture::load(const std::filesystem::path& file) {
-    if (std::optional<PictureSize> size = readPngSize(file))
-        return std::shared_ptr<Picture>(new Picture(file, size->width, size->height));
-
-    // Not a PNG we can size from its header: decode it now to learn its size.
-    PictureSize size{0, 0};
-    std::vector<uint8_t> pixels = decodeRgba(file, size);
-    if (pixels.empty()) return nullptr;
-    std::shared_ptr<Picture> picture(new Picture(file, size.width, size.height));
-    picture->pixels_ = std::move(pixels);
-    picture->decodeTried_ = true;
-    return picture;
+    std::string failure = "picture " + file.string() + " cannot be read";
+    std::optional<std::string> header = DataFiles::read(file, kPngHeaderBytes);
+    std::optional<PictureSize> size = header ? readPngSize(*header, file, failure) : std::nullopt;
+    if (!size) {
+        Log::error(failure);
+        return nullptr;
+    }
+    return std::shared_ptr<Picture>(new Picture(file, size->width, size->height));
 }
 
 const std::vector<uint8_t>& Picture::pixels() const {

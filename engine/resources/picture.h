@@ -10,13 +10,20 @@ struct SDL_Surface;
 
 namespace engine {
 
-// A picture file the game draws. Its size is known at once (PNG files tell it in their header);
-// its pixels are decoded on first use, so loading a scene for layout or a headless test
-// decodes nothing. Decoding needs no video device. Get pictures through Resources::picture.
+// A PNG file the game draws. Its size is known at once, from the file's header; its pixels
+// are decoded on first use, so loading a scene for layout or a headless test decodes nothing.
+// Decoding needs no video device. Get pictures through Resources::picture.
 class Picture {
 public:
-    // Reads the size of `file`; none (with a logged error naming the file) when it is missing
-    // or is no picture. A PNG is only opened for its header here; other formats are decoded.
+    // A header can claim any size: 89 bytes claiming 30000 x 30000 would take 3.4 GB to
+    // decode. A picture beyond these is refused before decoding. The game's largest are
+    // 1080 x 1920 (the backgrounds, 2.1 million pixels): the limits leave 4 times that side
+    // and 8 times those pixels, within the texture size renderers take.
+    static constexpr int kLargestSide = 8192;            // pixels
+    static constexpr int64_t kMostPixels = 4096 * 4096;  // 64 MB as RGBA
+
+    // Reads the size of `file` from its header; none (with a logged error naming the file)
+    // when it is missing, is no PNG, or is larger than the limits above.
     static std::shared_ptr<Picture> load(const std::filesystem::path& file);
 
     Picture(const Picture&) = delete;
@@ -36,7 +43,10 @@ public:
     const std::vector<uint8_t>& pixels() const;
 
     // The file decoded into a new SDL surface (the caller frees it), read through DataFiles;
-    // null with the decoder's message logged when it cannot be.
+    // null when it cannot be, or is no PNG within the limits, with why in `failure` (a
+    // sentence naming the file). Decodes nothing before the header passed.
+    static SDL_Surface* decodeSurface(const std::filesystem::path& file, std::string& failure);
+    // The same, with the failure logged.
     static SDL_Surface* decodeSurface(const std::filesystem::path& file);
 
 private:

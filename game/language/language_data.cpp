@@ -23,6 +23,7 @@ LanguageData LanguageData::load(std::string_view path) {
         else
             engine::Log::error(std::string(path) + ": textAssets holds a non-text entry");
         data.textAssets.push_back(text.value_or(""));
+        data.files.push_back(file.is_string() ? file.get<std::string>() : "");
     }
     return data;
 }

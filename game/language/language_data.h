@@ -12,6 +12,9 @@ namespace game {
 // files in the order CN, CT, EN, JP, KR, read when the scene naming the asset loads.
 struct LanguageData {
     std::vector<std::string> textAssets;
+    // The data path each text was read from ("Language/EN"), for the log; texts given in code
+    // may have none.
+    std::vector<std::string> files;
 
     // Reads the asset at `path` and each file it names. A missing asset gives no files; a
     // missing file gives an empty text in its place, so the others keep their index. Both are

@@ -1,13 +1,13 @@
 #include "game/language/localization_manager.h"
 
 #include <iterator>
-
-#include "engine/render/fonts.h"
-
 #include <string_view>
+#include <vector>
 
 #include "engine/log/log.h"
+#include "engine/render/fonts.h"
 #include "game/language/language_choice.h"
+#include "game/language/language_file_encoding.h"
 
 namespace game {
 
@@ -45,25 +45,38 @@ void LocalizationManager::Init() {
     }
     showTextsInFaceOf(*language);
     dic.clear();
-    std::string_view text = languageData.textAssets[*language];
+    const std::string_view text = languageData.textAssets[*language];
+    const std::vector<std::string>& files = languageData.files;
+    const std::string file =
+        "language file " + (*language < int(files.size()) && !files[*language].empty()
+                                ? files[*language]
+                                : std::string(LanguageChoice::kCodes[*language]));
+    if (isUtf16(text)) {
+        engine::Log::error(file + " is UTF-16; save it as UTF-8: none of its texts are loaded");
+        return;
+    }
     std::string_view::size_type lineStart = 0;
     for (int lineNumber = 1;; ++lineNumber) {
         std::string_view::size_type lineEnd = text.find('\n', lineStart);
         std::string_view line = text.substr(lineStart, lineEnd - lineStart);
+        auto stopHere = [&](const std::string& fault) {
+            engine::Log::error(file + ", line " + std::to_string(lineNumber) + ": " + fault +
+                               "; the lines from here on are not loaded");
+        };
+        if (std::optional<std::string> fault = encodingFault(line)) {
+            stopHere(*fault + ", a language file is UTF-8");
+            return;
+        }
         std::string_view::size_type firstEquals = line.find('=');
         if (firstEquals == std::string_view::npos) {
-            engine::Log::error("language file " + std::string(LanguageChoice::kCodes[*language]) +
-                               ", line " + std::to_string(lineNumber) +
-                               ": no \"=\"; the lines from here on are not loaded");
+            stopHere("no \"=\"");
             return;
         }
         std::string key(line.substr(0, firstEquals));
         std::string_view rest = line.substr(firstEquals + 1);
         std::string value(rest.substr(0, rest.find('=')));
         if (!dic.emplace(key, std::move(value)).second) {
-            engine::Log::error("language file " + std::string(LanguageChoice::kCodes[*language]) +
-                               ", line " + std::to_string(lineNumber) + ": the key \"" + key +
-                               "\" is already defined; the lines from here on are not loaded");
+            stopHere("the key \"" + key + "\" is already defined");
             return;
         }
         if (lineEnd == std::string_view::npos) return;

@@ -20,6 +20,7 @@
 #include "engine/render/line_breaking.h"
 #include "engine/render/offscreen_canvas.h"
 #include "engine/render/text_fit.h"
+#include "engine/render/text_raster.h"
 #include "engine/resources/picture.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/button.h"
@@ -27,6 +28,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "tests/support/largest_sdl_allocation.h"
 
 namespace engine {
 namespace {
@@ -460,6 +462,110 @@ TEST_F(RenderTest, AShrunkLabelIsDrawnInsideItsRectangle) {
     EXPECT_GT(shot.countDiffering(260, 900, 820, 1020, kBackground), 1500);
     EXPECT_EQ(shot.countDiffering(0, 900, 258, 1020, kBackground), 0);
     EXPECT_EQ(shot.countDiffering(822, 900, 1080, 1020, kBackground), 0);
+}
+
+// 100 KB of words: far longer than any text the game has.
+std::string hundredKilobytesOfText() {
+    const std::string sentence = "Love drops fall on the umbrella, and the umbrella smiles. ";
+    std::string text;
+    while (text.size() < 100 * 1024) text += sentence;
+    return text;
+}
+
+struct BoundedTextCase {
+    const char* what;
+    std::string text;
+    TextStyle style;
+    const char* overLimit;  // how it is drawn, as said in the log
+};
+
+// Without bounds, such texts took gigabytes: a raster as large as all their lines, and a glyph
+// surface as wide as each. Now what is drawn stays within the raster limits.
+TEST_F(RenderTest, TextsBeyondTheBoundsAreDrawnCutWithinTheRasterLimits) {
+    TextStyle wrapped;
+    wrapped.pixelSize = 120;
+    wrapped.wrapWidth = 2000;  // 4096 characters make some 120 lines, 20,000 pixels down
+    TextStyle huge;
+    huge.pixelSize = 5000;
+    TextStyle millionPixels;
+    millionPixels.pixelSize = 1'000'000;
+    const BoundedTextCase cases[] = {
+        {"100 KB wrapped", hundredKilobytesOfText(), wrapped, "drawn to its first"},
+        {"100 KB on one line", hundredKilobytesOfText(), TextStyle{}, "not drawn"},
+        {"two letters 5000 px high", "Hi", huge, "not drawn"},
+        {"a font of a million pixels", "Hi", millionPixels, "not drawn"},
+    };
+    constexpr size_t kMostRasterBytes = size_t(kMostTextPixels) * 4;
+    for (const BoundedTextCase& c : cases) {
+        test_support::LargestSdlAllocation allocation;
+        std::string overLimit;
+        const SurfacePtr raster = rasterizeText(c.text, c.style, &overLimit);
+        const bool drawn = raster != nullptr;
+        EXPECT_EQ(drawn, std::string_view(c.overLimit) != "not drawn") << c.what;
+        if (drawn) {
+            EXPECT_LE(raster->w, kLargestTextSide) << c.what;
+            EXPECT_LE(raster->h, kLargestTextSide) << c.what;
+            EXPECT_LE(int64_t(raster->w) * raster->h, kMostTextPixels) << c.what;
+            EXPECT_GT(raster->h, kLargestTextSide / 2) << c.what << ": as many lines as fit";
+        }
+        EXPECT_LE(allocation.bytes(), drawn ? kMostRasterBytes : 1 << 20) << c.what;
+        EXPECT_NE(overLimit.find(c.overLimit), std::string::npos) << c.what << ": " << overLimit;
+    }
+}
+
+// Drawn on a canvas, such a label is named in the log once, not every frame.
+TEST_F(RenderTest, ALabelBeyondTheBoundsIsNamedInTheLogAndDrawnCut) {
+    Text* label = addText("LongLabel", "", {540, 960});
+    label->gameObject().setSize({900, 1600});
+    label->fontSize = 40;
+    label->text = hundredKilobytesOfText();
+    world_.step(1 / 60.f);
+    OffscreenCanvas canvas;
+    ASSERT_TRUE(canvas.valid());
+    Log::clearCaptured();
+    {
+        test_support::LargestSdlAllocation allocation;
+        canvas.draw(world_);
+        canvas.draw(world_);
+        EXPECT_LE(allocation.bytes(), size_t(kMostTextPixels) * 4);
+    }
+    EXPECT_EQ(Log::errorCount(), 1u);
+    EXPECT_TRUE(Log::contains("text of label Canvas/LongLabel is too large (102428 characters"));
+    EXPECT_TRUE(Log::contains("more than 4096: drawn from its first ones)"));
+    const Shot shot(shoot("long.png"));
+    ASSERT_TRUE(shot.valid());
+    EXPECT_GT(shot.countDiffering(90, 160, 990, 1760, kBackground), 10000);
+}
+
+struct BrokenFontCase {
+    const char* what;
+    std::string bytes;
+    const char* logged;  // after the file's name
+};
+
+// A font file that cannot be opened is named in the log, and its face draws nothing.
+TEST_F(RenderTest, AFontThatCannotBeOpenedIsNamed) {
+    std::ifstream real(kSourceDir / "data/fonts/LoveDrops-SC.otf", std::ios::binary);
+    std::string start(1000, '\0');
+    real.read(start.data(), std::streamsize(start.size()));
+    const BrokenFontCase cases[] = {
+        {"garbage", "not a font at all", " cannot be opened: "},
+        {"empty", "", " is empty"},
+        {"cut short", start, " cannot be opened: "},
+    };
+    fs::create_directories(dir_ / "fonts");
+    for (const BrokenFontCase& c : cases) {
+        std::ofstream(dir_ / "fonts/LoveDrops-SC.otf", std::ios::binary) << c.bytes;
+        Resources::setRoot(kSourceDir / "data");
+        Fonts::font(FontFace::SimplifiedChinese, 40, false);
+        Resources::setRoot(dir_);  // another root: the fonts are read again
+        Log::clearCaptured();
+        EXPECT_EQ(Fonts::font(FontFace::SimplifiedChinese, 40, false), nullptr) << c.what;
+        EXPECT_EQ(Log::errorCount(), 1u) << c.what;
+        EXPECT_TRUE(Log::contains("font " + (dir_ / "fonts/LoveDrops-SC.otf").string() + c.logged))
+            << c.what;
+    }
+    Resources::setRoot(kSourceDir / "data");
 }
 
 TEST(LineBreakingTest, Utf8RoundTripsAndMalformedBytesBecomeReplacements) {

@@ -1,13 +1,19 @@
 #include "engine/resources/resources.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <stdlib.h>
 #include <nlohmann/json.hpp>
 
+#include <fstream>
 #include <sstream>
 
 #include "engine/log/log.h"
+#include "engine/render/picture_decoder.h"
 #include "engine/resources/clip_length.h"
 #include "engine/resources/data_root.h"
+#include "engine/resources/picture.h"
+#include "tests/support/largest_sdl_allocation.h"
 
 namespace engine {
 namespace {
@@ -141,6 +147,102 @@ TEST_F(ResourcesTest, AudioClipLengthIsReadFromTheFile) {
 TEST_F(ResourcesTest, AudioClipThatIsNoSoundGivesNone) {
     EXPECT_EQ(Resources::audioClip("Sound/noise"), nullptr);
     EXPECT_TRUE(Log::contains("noise.ogg"));
+}
+
+// A PNG chunk: length, type, data and the CRC of type and data.
+std::string pngChunk(std::string_view type, std::string_view data) {
+    auto bigEndian32 = [](uint32_t value) {
+        return std::string{char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    };
+    const std::string typed = std::string(type) + std::string(data);
+    uint32_t crc = ~0u;
+    for (unsigned char byte : typed) {
+        crc ^= byte;
+        for (int bit = 0; bit < 8; ++bit) crc = crc & 1 ? 0xEDB88320 ^ (crc >> 1) : crc >> 1;
+    }
+    return bigEndian32(uint32_t(data.size())) + typed + bigEndian32(~crc);
+}
+
+// 77 bytes claiming `width` x `height` RGBA pixels, with an empty image stream.
+std::string pngClaiming(uint32_t width, uint32_t height) {
+    std::string header;
+    for (uint32_t value : {width, height})
+        for (int shift : {24, 16, 8, 0}) header += char(value >> shift);
+    header += std::string("\x08\x06\x00\x00\x00", 5);  // 8 bits, RGBA, deflate, no filter, plain
+    return std::string("\x89PNG\r\n\x1a\n") + pngChunk("IHDR", header) +
+           pngChunk("IDAT", std::string("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) +
+           pngChunk("IEND", "");
+}
+
+class PictureLimitTest : public ResourcesTest {
+protected:
+    void SetUp() override {
+        ResourcesTest::SetUp();
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "lovedrops-pictures-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        folder_ = pattern;
+    }
+    void TearDown() override { std::filesystem::remove_all(folder_); }
+
+    std::filesystem::path write(const std::string& name, const std::string& bytes) {
+        const std::filesystem::path file = folder_ / name;
+        std::ofstream(file, std::ios::binary) << bytes;
+        return file;
+    }
+
+    std::filesystem::path folder_;
+};
+
+struct ClaimCase {
+    uint32_t width;
+    uint32_t height;
+    bool refused;
+};
+
+TEST_F(PictureLimitTest, HeaderClaimingTooManyPixelsIsRefusedWhenLoaded) {
+    const ClaimCase cases[] = {
+        {30000, 30000, true},  // 3.6 GB as RGBA
+        {8193, 1, true},       // a side over the limit
+        {4097, 4096, true},    // the pixels over the limit
+        {4096, 4096, false},  {1080, 1920, false}, {8192, 2048, false},
+    };
+    for (const ClaimCase& c : cases) {
+        const std::string what = std::to_string(c.width) + "x" + std::to_string(c.height);
+        const std::filesystem::path file = write(what + ".png", pngClaiming(c.width, c.height));
+        Log::clearCaptured();
+        test_support::LargestSdlAllocation allocation;
+        std::shared_ptr<Picture> picture = Picture::load(file);
+        EXPECT_EQ(picture == nullptr, c.refused) << what;
+        EXPECT_EQ(Log::errorCount(), c.refused ? 1u : 0u) << what;
+        if (c.refused) {
+            EXPECT_TRUE(Log::contains(what + ".png is refused")) << what;
+        }
+        EXPECT_LT(allocation.bytes(), size_t(1) << 20) << what << ": nothing is decoded";
+    }
+}
+
+// The file may change between loading a picture and drawing it: every decoder checks the
+// header again before it takes any memory for the pixels.
+TEST_F(PictureLimitTest, PictureReplacedByAHugeClaimIsRefusedByEveryDecoder) {
+    const std::filesystem::path file = write("swapped.png", pngClaiming(2, 2));
+    std::shared_ptr<Picture> picture = Picture::load(file);
+    ASSERT_NE(picture, nullptr);
+    write("swapped.png", pngClaiming(30000, 30000));
+
+    test_support::LargestSdlAllocation allocation;
+    EXPECT_TRUE(picture->pixels().empty());
+    SDL_Surface* surface = Picture::decodeSurface(file);
+    EXPECT_EQ(surface, nullptr);
+    SDL_FreeSurface(surface);
+    {
+        PictureDecoder workers(1);
+        workers.request(picture);
+        EXPECT_FALSE(workers.take(*picture)) << "the window's decode worker";
+    }
+    EXPECT_LT(allocation.bytes(), size_t(1) << 20);
+    EXPECT_EQ(Log::errorCount(), 2u);
+    EXPECT_TRUE(Log::contains("swapped.png is refused: its header claims 30000 x 30000"));
 }
 
 // One Ogg page: header, one segment table entry per 255 bytes, body (the CRC is not checked).
