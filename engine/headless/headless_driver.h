@@ -20,12 +20,20 @@ struct HeadlessOptions {
 };
 
 // Runs the engine without a window, deterministically: fixed 1/60 s frames, a seeded random
-// sequence, a fixed analytics clock, the silent audio back end, and a scratch folder of its
-// own for the store and the analytics file (never the player's), removed when the driver
-// ends. Pointer input is given in canvas units; each moment is dispatched by one frame.
-// One driver at a time: the engine's services are process-wide.
+// sequence, a fixed analytics clock, the silent audio back end, web answers delivered a fixed
+// number of frames after their request, and a scratch folder of its own for the store and the
+// analytics file (never the player's), removed when the driver ends. Pointer input is given in
+// canvas units; each moment is dispatched by one frame. One driver at a time: the engine's services
+// are process-wide.
 class HeadlessDriver {
 public:
+    // Every web request's outcome (answer, failure or time-out) reaches the game this many
+    // frames after the request, 0.5 s of game time: long after a local or nearby server has
+    // answered, so that a run seldom waits in real time, and short enough that a scenario's
+    // boot has its ad configuration. When the transfer has not ended by then, that frame
+    // waits for it (at most the request's time-out).
+    static constexpr int kWebAnswerFrames = 30;
+
     explicit HeadlessDriver(const HeadlessOptions& options = {});
     ~HeadlessDriver();
     HeadlessDriver(const HeadlessDriver&) = delete;

@@ -1,8 +1,10 @@
 #include "game/ads/admob_interface.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -26,6 +28,32 @@ double configurationTimeoutSeconds() {
     const std::string setting = Settings::text("adConfigTimeoutSeconds");
     const double seconds = std::strtod(setting.c_str(), nullptr);
     return seconds > 0 ? seconds : engine::HttpRequests::kDefaultTimeoutSeconds;
+}
+
+// Outside text (the address, the server's words, a selector) as a log line may hold it: control
+// characters written as \xNN so that it cannot forge lines, and at most kQuotedBytes long (an
+// unterminated string in a 1 MB document would otherwise be quoted whole).
+std::string printable(std::string_view text) {
+    constexpr size_t kQuotedBytes = 200;
+    std::string shown;
+    for (char c : text.substr(0, kQuotedBytes)) {
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02x", static_cast<unsigned char>(c));
+            shown += escaped;
+        } else {
+            shown += c;
+        }
+    }
+    if (text.size() > kQuotedBytes) shown += "...";
+    return shown;
+}
+
+// The one error line of a document the fetch stops at (`problem` says where), naming the
+// address it came from.
+void logBadDocument(const std::string& problem) {
+    engine::Log::error("ad configuration \"" + printable(Settings::text("adConfigAddress")) +
+                       "\" " + problem + "; the kinds not set by then stay on " + kCsj);
 }
 
 }  // namespace
@@ -82,17 +110,26 @@ engine::Routine AdmobInterface::FetchConfiguration() {
         const std::string reason = request->error().empty()
                                        ? "HTTP status " + std::to_string(request->status())
                                        : request->error();
-        engine::Log::warning("ad configuration: " + request->url() + " gave " + reason +
-                             "; every kind goes to " + kCsj);
+        engine::Log::error("ad configuration: cannot fetch \"" + printable(request->url()) +
+                           "\": " + printable(reason) + "; every kind goes to " + kCsj);
         Banner = CP = INFO = VIDEO = kCsj;
     }
     for (const std::string* selector : {&Banner, &CP, &INFO, &VIDEO})
-        engine::Log::info("AdCon:" + *selector);
+        engine::Log::info("AdCon:" + printable(*selector));
 }
 
 bool AdmobInterface::ApplyConfiguration(const std::string& body) {
-    const nlohmann::json document = nlohmann::json::parse(body, nullptr, false);
-    if (!document.is_object()) return false;
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(body);
+    } catch (const nlohmann::json::exception& error) {
+        logBadDocument("cannot be read as JSON (" + printable(error.what()) + ")");
+        return false;
+    }
+    if (!document.is_object()) {
+        logBadDocument("is not a JSON object");
+        return false;
+    }
     const std::pair<const char*, std::string AdmobInterface::*> members[] = {
         {"Banner", &AdmobInterface::Banner},
         {"CP", &AdmobInterface::CP},
@@ -101,7 +138,11 @@ bool AdmobInterface::ApplyConfiguration(const std::string& body) {
     };
     for (const auto& [key, selector] : members) {
         auto member = document.find(key);
-        if (member == document.end() || !member->is_string()) return false;
+        if (member == document.end() || !member->is_string()) {
+            logBadDocument(std::string("member \"") + key + "\" is " +
+                           (member == document.end() ? "missing" : "not a string"));
+            return false;
+        }
         this->*selector = member->get<std::string>();
     }
     return true;

@@ -26,6 +26,9 @@ const std::map<std::string, CannedAnswer> kAnswers = {
      CannedAnswer::ok(R"({"Banner":"GDT","CP":1,"INFO":"GDT","VIDEO":"GDT"})")},
     {"/not-found/ConAd.json", CannedAnswer::withStatus("404 Not Found", R"({"Banner":"GDT"})")},
     {"/silent/ConAd.json", CannedAnswer::never()},
+    {"/forging/ConAd.json",
+     CannedAnswer::ok(R"({"Banner":"GDT\n[error] forged\u001b[2J","CP":"CSJ","INFO":"CSJ",
+                          "VIDEO":"CSJ"})")},
 };
 
 class AdConfiguration : public AdsTest {
@@ -81,6 +84,15 @@ TEST_F(AdConfiguration, EachDocumentSetsTheSelectorsAsFarAsItIsGood) {
                                    "AdCon:" + c.expected[2], "AdCon:" + c.expected[3]}));
         else
             EXPECT_TRUE(summary.empty());
+        // A good document is no error; anything else is one, naming the address.
+        const std::vector<std::string>& errors = engine::Log::capturedErrors();
+        if (c.name == "valid") {
+            EXPECT_TRUE(errors.empty());
+        } else {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find(game::Settings::text("adConfigAddress")), std::string::npos)
+                << errors[0];
+        }
     }
 }
 
@@ -130,18 +142,35 @@ TEST_F(AdConfiguration, AThirdValueSwitchesInterstitialsOffWhilePacingGoesOn) {
     EXPECT_TRUE(nativeCallsSince(mark).empty());
 }
 
-TEST_F(AdConfiguration, ASilentServerNeitherStopsTheGameNorHoldsTheFetchForever) {
-    game::Settings::override("adConfigTimeoutSeconds", "0.5");
-    serve("/silent/ConAd.json");
-    loadInit();
-    const double startedAt = driver->world().time();
-    int frames = 0;
-    ASSERT_TRUE(runUntil([] { return countLinesStartingWith("AdCon:") == 4; }, &frames));
-    // 0.5 s of waiting at 2 ms a frame: a loop blocked on the request would have run a few.
-    EXPECT_GE(frames, 50);
-    EXPECT_NEAR(driver->world().time() - startedAt, frames * engine::Engine::kFixedStep, 1e-6);
+TEST_F(AdConfiguration, ASilentServersTimeOutReachesTheGameWhenAnAnswerWould) {
+    // Frames from the boot scene's first frame until the summary, for a server that answers
+    // at once and for one that never does (its fetch times out after 0.5 s of real time).
+    auto framesUntilSummary = [&](const std::string& path) {
+        restart();
+        game::Settings::override("adConfigTimeoutSeconds", "0.5");
+        serve(path);
+        loadInit();
+        const double startedAt = driver->world().time();
+        int frames = 0;
+        EXPECT_TRUE(runUntil([] { return countLinesStartingWith("AdCon:") == 4; }, &frames));
+        EXPECT_NEAR(driver->world().time() - startedAt, frames * engine::Engine::kFixedStep, 1e-6);
+        return frames;
+    };
+    const int answered = framesUntilSummary("/valid/ConAd.json");
+    const int silent = framesUntilSummary("/silent/ConAd.json");
+    EXPECT_EQ(silent, answered);
+    EXPECT_GE(silent, engine::HeadlessDriver::kWebAnswerFrames);
     EXPECT_EQ(selectors(), (Selectors{"CSJ", "CSJ", "CSJ", "CSJ"}));
     EXPECT_TRUE(engine::Log::contains("timed out"));
+}
+
+TEST_F(AdConfiguration, SelectorsAreLoggedWithTheirControlCharactersEscaped) {
+    serve("/forging/ConAd.json");
+    fetch();
+    EXPECT_EQ(facade().Banner, "GDT\n[error] forged\x1b[2J");  // applied: the banner is off
+    EXPECT_TRUE(engine::Log::contains("AdCon:GDT\\x0a[error] forged\\x1b[2J"));
+    for (const std::string& line : engine::Log::captured())
+        EXPECT_EQ(line.find('\n'), std::string::npos) << line;
 }
 
 TEST_F(AdConfiguration, ASecondFacadeLeavesTheFirstInCharge) {
