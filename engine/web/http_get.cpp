@@ -96,6 +96,9 @@ void HttpGet::finish() {
     const CurlTransfer& transfer = *transfer_;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status_);
     std::string error;
+    unreachable_ = transfer.result == CURLE_COULDNT_CONNECT ||
+                   transfer.result == CURLE_COULDNT_RESOLVE_HOST ||
+                   transfer.result == CURLE_COULDNT_RESOLVE_PROXY;
     if (!transfer.refusal.empty())
         error = transfer.refusal;
     else if (transfer.result == CURLE_FILESIZE_EXCEEDED)

@@ -29,6 +29,9 @@ public:
     // judges the status. Partly the server's own words (a redirect's address): escape it before
     // logging.
     std::string error() const { return error_; }
+    // Failed before any server took the connection: no network, an unknown host, nothing
+    // listening. The usual state of a phone offline, unlike a server that misbehaves.
+    bool unreachable() const { return unreachable_; }
     // Done, no transport error and a 2xx status.
     bool succeeded() const { return done_ && error_.empty() && status_ >= 200 && status_ < 300; }
 
@@ -55,6 +58,7 @@ private:
     bool done_ = false;
     long status_ = 0;
     std::string error_;
+    bool unreachable_ = false;
     // The poll at which a delayed delivery is due (HttpRequests' frame count).
     long long dueFrame_ = 0;
 };

@@ -110,8 +110,11 @@ engine::Routine AdmobInterface::FetchConfiguration() {
         const std::string reason = request->error().empty()
                                        ? "HTTP status " + std::to_string(request->status())
                                        : request->error();
-        engine::Log::error("ad configuration: cannot fetch \"" + printable(request->url()) +
-                           "\": " + printable(reason) + "; every kind goes to " + kCsj);
+        // No network is an everyday state; a server that answers wrongly is a fault.
+        engine::Log::write(
+            request->unreachable() ? engine::LogLevel::Warning : engine::LogLevel::Error,
+            "ad configuration: cannot fetch \"" + printable(request->url()) +
+                "\": " + printable(reason) + "; every kind goes to " + kCsj);
         Banner = CP = INFO = VIDEO = kCsj;
     }
     for (const std::string* selector : {&Banner, &CP, &INFO, &VIDEO})

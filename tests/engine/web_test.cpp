@@ -121,6 +121,7 @@ TEST_F(WebRequests, TransportFailuresEndWithAnErrorAndNoBody) {
         EXPECT_NE(request->error().find(c.errorPart), std::string::npos) << request->error();
         EXPECT_EQ(request->body(), "");
         EXPECT_FALSE(request->succeeded());
+        EXPECT_EQ(request->unreachable(), c.name == "connection refused");
         // The caller judges and reports the failure, once.
         EXPECT_TRUE(engine::Log::captured().empty());
     }

@@ -84,9 +84,10 @@ TEST_F(AdConfiguration, EachDocumentSetsTheSelectorsAsFarAsItIsGood) {
                                    "AdCon:" + c.expected[2], "AdCon:" + c.expected[3]}));
         else
             EXPECT_TRUE(summary.empty());
-        // A good document is no error; anything else is one, naming the address.
+        // A good document is no error, nor is a server out of reach (a phone offline: a
+        // warning); anything else is one error, naming the address.
         const std::vector<std::string>& errors = engine::Log::capturedErrors();
-        if (c.name == "valid") {
+        if (c.name == "valid" || c.name == "no server") {
             EXPECT_TRUE(errors.empty());
         } else {
             ASSERT_EQ(errors.size(), 1u);
