@@ -52,7 +52,7 @@ std::string printable(std::string_view text) {
 // The one error line of a document the fetch stops at (`problem` says where), naming the
 // address it came from.
 void logBadDocument(const std::string& problem) {
-    engine::Log::error("ad configuration \"" + printable(Settings::text("adConfigAddress")) +
+    engine::Log::error("ad configuration: \"" + printable(Settings::text("adConfigAddress")) +
                        "\" " + problem + "; the kinds not set by then stay on " + kCsj);
 }
 
