@@ -28,10 +28,10 @@ struct HeadlessOptions {
 class HeadlessDriver {
 public:
     // Every web request's outcome (answer, failure or time-out) reaches the game this many
-    // frames after the request, 0.5 s of game time: long after a local or nearby server has
-    // answered, so that a run seldom waits in real time, and short enough that a scenario's
-    // boot has its ad configuration. When the transfer has not ended by then, that frame
-    // waits for it (at most the request's time-out).
+    // frames after the request, whatever the network did meanwhile: 0.5 s of game time, about
+    // what a nearby server takes in the window, and soon enough that a scenario's `boot` and
+    // `wait 1` see the ad configuration. A transfer that has not ended by then is waited for
+    // in that frame, in real time, for at most its time-out.
     static constexpr int kWebAnswerFrames = 30;
 
     explicit HeadlessDriver(const HeadlessOptions& options = {});
