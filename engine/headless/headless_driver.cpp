@@ -13,6 +13,7 @@
 #include "engine/log/log.h"
 #include "engine/system/system_services.h"
 #include "engine/system/url_opener.h"
+#include "engine/web/http_requests.h"
 
 namespace engine {
 namespace {
@@ -41,6 +42,7 @@ HeadlessDriver::HeadlessDriver(const HeadlessOptions& options)
     Audio::clearEvents();
     Analytics::setFile(analyticsFile_);
     Analytics::setClock([] { return std::chrono::system_clock::time_point(kAnalyticsDay); });
+    HttpRequests::setAnswerDelayFrames(kWebAnswerFrames);
     EngineOptions engineOptions;
     engineOptions.dataRoot = options.dataRoot;
     engineOptions.storePath =
@@ -54,6 +56,7 @@ HeadlessDriver::~HeadlessDriver() {
     engine_.reset();  // closes the store before its folder goes
     Analytics::setFile({});
     Analytics::setClock({});
+    HttpRequests::setAnswerDelayFrames(0);
     System::resetToDefaults();
     std::error_code ignored;
     std::filesystem::remove_all(scratchFolder_, ignored);

@@ -20,12 +20,20 @@ struct HeadlessOptions {
 };
 
 // Runs the engine without a window, deterministically: fixed 1/60 s frames, a seeded random
-// sequence, a fixed analytics clock, the silent audio back end, and a scratch folder of its
-// own for the store and the analytics file (never the player's), removed when the driver
-// ends. Pointer input is given in canvas units; each moment is dispatched by one frame.
-// One driver at a time: the engine's services are process-wide.
+// sequence, a fixed analytics clock, the silent audio back end, web answers delivered a fixed
+// number of frames after their request, and a scratch folder of its own for the store and the
+// analytics file (never the player's), removed when the driver ends. Pointer input is given in
+// canvas units; each moment is dispatched by one frame. One driver at a time: the engine's services
+// are process-wide.
 class HeadlessDriver {
 public:
+    // Every web request's outcome (answer, failure or time-out) reaches the game this many
+    // frames after the request, whatever the network did meanwhile: 0.5 s of game time, about
+    // what a nearby server takes in the window, and soon enough that a scenario's `boot` and
+    // `wait 1` see the ad configuration. A transfer that has not ended by then is waited for
+    // in that frame, in real time, for at most its time-out.
+    static constexpr int kWebAnswerFrames = 30;
+
     explicit HeadlessDriver(const HeadlessOptions& options = {});
     ~HeadlessDriver();
     HeadlessDriver(const HeadlessDriver&) = delete;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include <curl/curl.h>
 
@@ -18,7 +19,10 @@ struct CurlTransfer {
 
     CURL* easy = curl_easy_init();
     std::array<char, CURL_ERROR_SIZE> errorText{};  // libcurl's own words for a failure
-    bool bodyTooLarge = false;
+    // Why our own callbacks stopped the transfer (headers or body over their limit); empty
+    // while they take everything.
+    std::string refusal;
+    size_t headerBytes = 0;      // of every response so far, redirects included
     CURLcode result = CURLE_OK;  // set when libcurl reports the transfer finished
 };
 

@@ -12,26 +12,49 @@ namespace engine {
 // every transfer along without blocking.
 //
 // Safety limits of every request: http and https only (redirects included), at most
-// kMaxRedirects redirects, a body of at most kMaxBodyBytes, and a total timeout.
+// kMaxRedirects redirects, headers of at most kMaxHeaderBytes and a body of at most
+// kMaxBodyBytes, a total time-out, and a low-speed limit that gives up a stalled or trickling
+// server after half the time-out (at most kLowSpeedSeconds).
+//
+// When an outcome is delivered: by default at the first poll after the transfer ends (the
+// window). With setAnswerDelayFrames(n), at exactly the n-th poll after the request started,
+// whatever the network did meanwhile (headless runs, so that the same input plays the same
+// way); a transfer still running then is waited for in that poll, for at most its time-out.
 class HttpRequests {
 public:
     static constexpr long kMaxRedirects = 5;
+    static constexpr size_t kMaxHeaderBytes = 64 * 1024;
     static constexpr size_t kMaxBodyBytes = 1024 * 1024;
     static constexpr double kDefaultTimeoutSeconds = 10;
+    // A server that does not even accept the connection gets this long at most, in seconds.
+    static constexpr double kConnectTimeoutSeconds = 5;
+    // Slower than this for the low-speed window counts as stalled; a configuration document
+    // of a few hundred bytes arrives far faster on any live connection.
+    static constexpr long kLowSpeedBytesPerSecond = 100;
+    static constexpr long kLowSpeedSeconds = 5;
 
-    // Starts a GET of url. The request ends done after at most timeoutSeconds, with an error if
-    // the server had not answered by then. A non-positive timeout means the default.
+    // Starts a GET of url. Its transfer ends after at most timeoutSeconds, with an error if the
+    // server had not answered by then. A non-positive timeout means the default.
     static std::shared_ptr<HttpGet> get(std::string url,
                                         double timeoutSeconds = kDefaultTimeoutSeconds);
 
-    // Advances every running request without waiting; call once a frame.
+    // Advances every running request and delivers the outcomes that are due; call once a frame.
+    // Never waits, unless a delivery delay is set and a due transfer is still running.
     static void poll();
+
+    // 0 (the default): deliver each outcome as soon as it arrives. n > 0: deliver each at the
+    // n-th poll after its request started. Applies to requests started from now on.
+    static void setAnswerDelayFrames(int frames);
 
     // Cancels every running request and frees the network resources; get() may start afresh.
     static void shutdown();
 
 private:
     friend class HttpGet;
+    // Moves every transfer along without waiting, and settles those that libcurl reports ended.
+    static void advanceTransfers();
+    // Moves the transfers along until `request`'s has ended.
+    static void waitForTransfer(const HttpGet& request);
     // Takes a running request out of the multi handle; returns the registry's reference so the
     // request outlives the call.
     static std::shared_ptr<HttpGet> remove(HttpGet& request);

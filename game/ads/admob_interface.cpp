@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -26,6 +27,22 @@ double configurationTimeoutSeconds() {
     const std::string setting = Settings::text("adConfigTimeoutSeconds");
     const double seconds = std::strtod(setting.c_str(), nullptr);
     return seconds > 0 ? seconds : engine::HttpRequests::kDefaultTimeoutSeconds;
+}
+
+// Outside text (the address, the server's words, a selector) as a log line quotes it: at most
+// kQuotedBytes of it, since an unterminated string in a 1 MB document would otherwise be quoted
+// whole. The log itself escapes its control characters.
+std::string shortened(std::string_view text) {
+    constexpr size_t kQuotedBytes = 200;
+    if (text.size() <= kQuotedBytes) return std::string(text);
+    return std::string(text.substr(0, kQuotedBytes)) + "...";
+}
+
+// The one error line of a document the fetch stops at (`problem` says where), naming the
+// address it came from.
+void logBadDocument(const std::string& problem) {
+    engine::Log::error("ad configuration: \"" + shortened(Settings::text("adConfigAddress")) +
+                       "\" " + problem + "; the kinds not set by then stay on " + kCsj);
 }
 
 }  // namespace
@@ -82,17 +99,29 @@ engine::Routine AdmobInterface::FetchConfiguration() {
         const std::string reason = request->error().empty()
                                        ? "HTTP status " + std::to_string(request->status())
                                        : request->error();
-        engine::Log::warning("ad configuration: " + request->url() + " gave " + reason +
-                             "; every kind goes to " + kCsj);
+        // No network is an everyday state; a server that answers wrongly is a fault.
+        engine::Log::write(
+            request->unreachable() ? engine::LogLevel::Warning : engine::LogLevel::Error,
+            "ad configuration: cannot fetch \"" + shortened(request->url()) +
+                "\": " + shortened(reason) + "; every kind goes to " + kCsj);
         Banner = CP = INFO = VIDEO = kCsj;
     }
     for (const std::string* selector : {&Banner, &CP, &INFO, &VIDEO})
-        engine::Log::info("AdCon:" + *selector);
+        engine::Log::info("AdCon:" + shortened(*selector));
 }
 
 bool AdmobInterface::ApplyConfiguration(const std::string& body) {
-    const nlohmann::json document = nlohmann::json::parse(body, nullptr, false);
-    if (!document.is_object()) return false;
+    nlohmann::json document;
+    try {
+        document = nlohmann::json::parse(body);
+    } catch (const nlohmann::json::exception& error) {
+        logBadDocument("cannot be read as JSON (" + shortened(error.what()) + ")");
+        return false;
+    }
+    if (!document.is_object()) {
+        logBadDocument("is not a JSON object");
+        return false;
+    }
     const std::pair<const char*, std::string AdmobInterface::*> members[] = {
         {"Banner", &AdmobInterface::Banner},
         {"CP", &AdmobInterface::CP},
@@ -101,7 +130,11 @@ bool AdmobInterface::ApplyConfiguration(const std::string& body) {
     };
     for (const auto& [key, selector] : members) {
         auto member = document.find(key);
-        if (member == document.end() || !member->is_string()) return false;
+        if (member == document.end() || !member->is_string()) {
+            logBadDocument(std::string("member \"") + key + "\" is " +
+                           (member == document.end() ? "missing" : "not a string"));
+            return false;
+        }
         this->*selector = member->get<std::string>();
     }
     return true;

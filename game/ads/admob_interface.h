@@ -85,7 +85,7 @@ private:
     engine::Routine FetchConfiguration();
     // Sets the selectors from the document in their order. Stops at the first member that is
     // missing or not a string, or at a body that is not JSON, keeping those already set, and
-    // answers false then.
+    // then logs one error naming the configuration address and answers false.
     bool ApplyConfiguration(const std::string& body);
     // Sends one request to the bridge the selector names; a kind switched off sends nothing.
     template <class OnGdt, class OnCsj>

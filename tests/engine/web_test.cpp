@@ -35,6 +35,9 @@ std::map<std::string, CannedAnswer> cannedAnswers() {
         {"/huge", CannedAnswer::ok(kOversizedBody).withoutLength()},
         {"/slow", CannedAnswer::ok("late").heldFor(300ms)},
         {"/silent", CannedAnswer::never()},
+        {"/trickle", CannedAnswer::ok(kConfigJson).trickled(500ms)},
+        {"/endless-headers", CannedAnswer::endless("HTTP/1.1 200 OK\r\n",
+                                                   "X-Filler: " + std::string(1000, 'h') + "\r\n")},
     };
 }
 
@@ -57,7 +60,10 @@ protected:
         engine::Log::setEchoToStderr(false);
         engine::Log::clearCaptured();
     }
-    void TearDown() override { HttpRequests::shutdown(); }
+    void TearDown() override {
+        HttpRequests::shutdown();
+        HttpRequests::setAnswerDelayFrames(0);
+    }
 
     LocalHttpServer server{cannedAnswers()};
 };
@@ -91,27 +97,33 @@ TEST_F(WebRequests, TransportFailuresEndWithAnErrorAndNoBody) {
         std::string name;
         std::string url;
         std::string errorPart;
+        double timeoutSeconds = 0.5;
     };
     const std::vector<Case> cases = {
         {"connection refused", LocalHttpServer::closedPortUrl(), ""},
         {"local file", "file:///etc/passwd", "\"file\""},
         {"redirect to another protocol", server.url("/to-ftp"), "\"ftp\""},
         {"endless redirects", server.url("/loop"), "redirects"},
-        {"undeclared oversized body", server.url("/huge"), "larger than"},
-        {"declared oversized body", server.url("/huge-declared"), "larger than"},
+        {"undeclared oversized body", server.url("/huge"), "body larger than"},
+        {"declared oversized body", server.url("/huge-declared"), "body larger than"},
+        {"endless headers", server.url("/endless-headers"), "headers larger than"},
         {"silent server", server.url("/silent"), "timed out"},
+        // Two bytes a second: given up by the low-speed limit after 2 s (half the time-out).
+        {"trickling server", server.url("/trickle"), "too slow", 4},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         engine::Log::clearCaptured();
-        auto request = HttpRequests::get(c.url, 0.5);
+        auto request = HttpRequests::get(c.url, c.timeoutSeconds);
         pollUntilDone(*request);
         ASSERT_TRUE(request->done());
         EXPECT_NE(request->error(), "");
         EXPECT_NE(request->error().find(c.errorPart), std::string::npos) << request->error();
         EXPECT_EQ(request->body(), "");
         EXPECT_FALSE(request->succeeded());
-        EXPECT_TRUE(engine::Log::contains("web: GET " + c.url + " failed"));
+        EXPECT_EQ(request->unreachable(), c.name == "connection refused");
+        // The caller judges and reports the failure, once.
+        EXPECT_TRUE(engine::Log::captured().empty());
     }
 }
 
@@ -123,6 +135,26 @@ TEST_F(WebRequests, PollingNeverWaitsForTheServer) {
     EXPECT_GE(polls, 10);
     EXPECT_TRUE(request->succeeded());
     EXPECT_EQ(request->body(), "late");
+}
+
+TEST_F(WebRequests, WithADeliveryDelayEveryOutcomeArrivesAtTheSamePoll) {
+    constexpr int kDelay = 5;
+    HttpRequests::setAnswerDelayFrames(kDelay);
+    auto fast = HttpRequests::get(server.url("/config.json"), 5);
+    auto slow = HttpRequests::get(server.url("/slow"), 5);
+    auto silent = HttpRequests::get(server.url("/silent"), 0.5);
+    auto refused = HttpRequests::get(LocalHttpServer::closedPortUrl(), 5);
+    for (int poll = 1; poll < kDelay; ++poll) {
+        HttpRequests::poll();
+        std::this_thread::sleep_for(20ms);  // long enough for the fast answer and the refusal
+        EXPECT_FALSE(fast->done() || slow->done() || silent->done() || refused->done()) << poll;
+    }
+    HttpRequests::poll();  // waits for the slow answer and the silent server's time-out
+    EXPECT_EQ(fast->body(), kConfigJson);
+    EXPECT_EQ(slow->body(), "late");
+    EXPECT_NE(silent->error().find("timed out"), std::string::npos) << silent->error();
+    EXPECT_TRUE(refused->done());
+    EXPECT_NE(refused->error(), "");
 }
 
 TEST_F(WebRequests, ConcurrentRequestsEachGetTheirOwnAnswer) {

@@ -90,6 +90,16 @@ TEST_F(AdConfiguration, EachDocumentSetsTheSelectorsAsFarAsItIsGood) {
                                    "AdCon:" + c.expected[2], "AdCon:" + c.expected[3]}));
         else
             EXPECT_TRUE(summary.empty());
+        // A good document is no error, nor is a server out of reach (a phone offline: a
+        // warning); anything else is one error, naming the address.
+        const std::vector<std::string>& errors = engine::Log::capturedErrors();
+        if (c.name == "valid" || c.name == "no server") {
+            EXPECT_TRUE(errors.empty());
+        } else {
+            ASSERT_EQ(errors.size(), 1u);
+            EXPECT_NE(errors[0].find(game::Settings::text("adConfigAddress")), std::string::npos)
+                << errors[0];
+        }
     }
 }
 
@@ -165,16 +175,24 @@ TEST_F(AdConfiguration, AThirdValueSwitchesInterstitialsOffWhilePacingGoesOn) {
     EXPECT_TRUE(nativeCallsSince(mark).empty());
 }
 
-TEST_F(AdConfiguration, ASilentServerNeitherStopsTheGameNorHoldsTheFetchForever) {
-    game::Settings::override("adConfigTimeoutSeconds", "0.5");
-    serve("/silent/ConAd.json");
-    loadInit();
-    const double startedAt = driver->world().time();
-    int frames = 0;
-    ASSERT_TRUE(runUntil([] { return countLinesStartingWith("AdCon:") == 4; }, &frames));
-    // 0.5 s of waiting at 2 ms a frame: a loop blocked on the request would have run a few.
-    EXPECT_GE(frames, 50);
-    EXPECT_NEAR(driver->world().time() - startedAt, frames * engine::Engine::kFixedStep, 1e-6);
+TEST_F(AdConfiguration, ASilentServersTimeOutReachesTheGameWhenAnAnswerWould) {
+    // Frames from the boot scene's first frame until the summary, for a server that answers
+    // at once and for one that never does (its fetch times out after 0.5 s of real time).
+    auto framesUntilSummary = [&](const std::string& path) {
+        restart();
+        game::Settings::override("adConfigTimeoutSeconds", "0.5");
+        serve(path);
+        loadInit();
+        const double startedAt = driver->world().time();
+        int frames = 0;
+        EXPECT_TRUE(runUntil([] { return countLinesStartingWith("AdCon:") == 4; }, &frames));
+        EXPECT_NEAR(driver->world().time() - startedAt, frames * engine::Engine::kFixedStep, 1e-6);
+        return frames;
+    };
+    const int answered = framesUntilSummary("/valid/ConAd.json");
+    const int silent = framesUntilSummary("/silent/ConAd.json");
+    EXPECT_EQ(silent, answered);
+    EXPECT_GE(silent, engine::HeadlessDriver::kWebAnswerFrames);
     EXPECT_EQ(selectors(), (Selectors{"CSJ", "CSJ", "CSJ", "CSJ"}));
     EXPECT_TRUE(engine::Log::contains("timed out"));
 }

@@ -26,6 +26,15 @@ struct CannedAnswer {
     std::chrono::milliseconds delay{0};
     // Off: no Content-Length, the body ends when the connection closes.
     bool announceLength = true;
+    // Sent as it stands in place of the status line and the headers (a server that breaks the
+    // protocol); the body follows it.
+    std::string rawAnswer;
+    // Sent again and again after the answer until the client hangs up or the test ends.
+    std::string repeatedForEver;
+    // The body is sent this many times over, without being held that large (a 10 MB body).
+    size_t bodyRepeats = 1;
+    // The answer goes out a byte at a time with this pause after each (0: all at once).
+    std::chrono::milliseconds pauseBetweenBytes{0};
 
     static CannedAnswer ok(std::string body) { return withStatus("200 OK", std::move(body)); }
     static CannedAnswer withStatus(std::string status, std::string body) {
@@ -41,6 +50,13 @@ struct CannedAnswer {
     }
     // Holds the connection for the whole test without a word.
     static CannedAnswer never() { return ok("").heldFor(std::chrono::hours(1)); }
+    // `start` as it stands, then `part` for ever: endless headers, endless chunks.
+    static CannedAnswer endless(std::string start, std::string part) {
+        CannedAnswer answer;
+        answer.rawAnswer = std::move(start);
+        answer.repeatedForEver = std::move(part);
+        return answer;
+    }
 
     CannedAnswer heldFor(std::chrono::milliseconds hold) const {
         CannedAnswer answer = *this;
@@ -50,6 +66,16 @@ struct CannedAnswer {
     CannedAnswer withoutLength() const {
         CannedAnswer answer = *this;
         answer.announceLength = false;
+        return answer;
+    }
+    CannedAnswer bodyTimes(size_t repeats) const {
+        CannedAnswer answer = *this;
+        answer.bodyRepeats = repeats;
+        return answer;
+    }
+    CannedAnswer trickled(std::chrono::milliseconds pause) const {
+        CannedAnswer answer = *this;
+        answer.pauseBetweenBytes = pause;
         return answer;
     }
 };
@@ -149,22 +175,45 @@ private:
         return request.substr(start, request.find(' ', start) - start);
     }
 
-    static void reply(int client, const CannedAnswer& answer) {
-        std::string head =
-            "HTTP/1.1 " + answer.status + "\r\nConnection: close\r\n" + answer.extraHeaders;
-        if (answer.announceLength)
-            head += "Content-Length: " + std::to_string(answer.body.size()) + "\r\n";
-        sendAll(client, head + "\r\n" + answer.body);
+    void reply(int client, const CannedAnswer& answer) {
+        std::string head = answer.rawAnswer;
+        if (head.empty()) {
+            head = "HTTP/1.1 " + answer.status + "\r\nConnection: close\r\n" + answer.extraHeaders;
+            if (answer.announceLength)
+                head +=
+                    "Content-Length: " + std::to_string(answer.body.size() * answer.bodyRepeats) +
+                    "\r\n";
+            head += "\r\n";
+        }
+        if (!sendPaced(client, head, answer.pauseBetweenBytes)) return;
+        for (size_t i = 0; i < answer.bodyRepeats; ++i)
+            if (!sendPaced(client, answer.body, answer.pauseBetweenBytes)) return;
+        if (!answer.repeatedForEver.empty())
+            while (sendAll(client, answer.repeatedForEver)) {
+            }
     }
 
-    static void sendAll(int client, const std::string& data) {
+    bool sendPaced(int client, std::string_view data, std::chrono::milliseconds pause) {
+        if (pause.count() == 0) return sendAll(client, data);
+        for (size_t i = 0; i < data.size(); ++i)
+            if (!sendAll(client, data.substr(i, 1)) || !waitUnlessStopping(pause)) return false;
+        return true;
+    }
+
+    // False when the client hung up or the test ended first.
+    bool sendAll(int client, std::string_view data) {
         size_t sent = 0;
         while (sent < data.size()) {
+            // A client that stops reading must not keep the server from ending with the test.
+            pollfd writable{client, POLLOUT, 0};
+            if (stopping_) return false;
+            if (::poll(&writable, 1, 20) <= 0) continue;
             // The client may hang up early (an oversized body): no SIGPIPE for that.
             const ssize_t n = send(client, data.data() + sent, data.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) return;
+            if (n <= 0) return false;
             sent += static_cast<size_t>(n);
         }
+        return true;
     }
 
     // False when the test ended first.
