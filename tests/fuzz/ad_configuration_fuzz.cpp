@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/log/log.h"
+#include "engine/resources/resources.h"
 #include "game/ads/admob_interface.h"
 #include "tests/fuzz/fuzz_data_root.h"
 
@@ -26,6 +27,7 @@ template struct ApplyAccess<&game::AdmobInterface::ApplyConfiguration>;
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietLog();
+    engine::Resources::setRoot(fuzz::repositoryData());  // the game's settings, read only
     return 0;
 }
 
