@@ -8,7 +8,7 @@
 #include "engine/log/log.h"
 #include "engine/resources/resources.h"
 #include "game/ads/admob_interface.h"
-#include "tests/fuzz/fuzz_data_root.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "game/language/language_data.h"
 #include "game/screens/game_url.h"
 #include "game/screens/level_icon_grounp.h"
-#include "tests/fuzz/fuzz_data_root.h"
+#include "tests/fuzz/fuzz_support.h"
 
 namespace {
 

@@ -2,12 +2,13 @@
 // read from the data folder, and parsed into the interface texts of the stored language.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "engine/log/log.h"
 #include "engine/store/store.h"
 #include "game/language/language_data.h"
 #include "game/language/localization_manager.h"
-#include "tests/fuzz/fuzz_data_root.h"
+#include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietLog();
@@ -29,7 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     game::LocalizationManager texts;
     texts.languageData = game::LanguageData::load("Tables/LanguageData");
     texts.Init();
+    // One entry a line, split at its first "=": no key holds "=", and nothing a line break.
     for (const auto& [key, value] : texts.dic)
-        if (texts.GetValue(key) != value) __builtin_trap();  // every entry read back as loaded
+        if (key.find_first_of("=\n") != std::string::npos ||
+            value.find_first_of("=\n") != std::string::npos)
+            __builtin_trap();
     return 0;
 }

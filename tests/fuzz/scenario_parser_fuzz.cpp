@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "game/scenario/scenario_parser.h"
-#include "tests/fuzz/fuzz_data_root.h"
+#include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const game::ParsedScenario parsed = game::parseScenario(fuzz::text(data, size));

@@ -10,7 +10,7 @@
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_file.h"
 #include "game/game_components.h"
-#include "tests/fuzz/fuzz_data_root.h"
+#include "tests/fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietLog();

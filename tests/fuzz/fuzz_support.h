@@ -17,9 +17,9 @@ std::filesystem::path repositoryData();
 // looked into).
 void quietLog();
 
-// A fresh folder in memory (/dev/shm), else under the temporary folder, that becomes the data root,
-// holding links to the repository's pictures, sounds and fonts (so that real paths named in a
-// fuzzed file resolve) and nothing else. Removed at exit.
+// A fresh folder in memory (/dev/shm), else under the temporary folder, that becomes the data
+// root, holding links to the repository's pictures, sounds and fonts (so that real paths named
+// in a fuzzed file resolve) and nothing else. Removed at exit.
 void useScratchDataRoot();
 
 // Writes `bytes` to `relativePath` under the scratch data root, creating its folder.

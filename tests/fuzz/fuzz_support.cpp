@@ -1,4 +1,4 @@
-#include "tests/fuzz/fuzz_data_root.h"
+#include "tests/fuzz/fuzz_support.h"
 
 #include <cstdlib>
 #include <fstream>
