@@ -74,6 +74,12 @@ public:
     void RegisterEvent(std::function<void()> OnCompleted, std::function<void()> OnFailed);
     void RegisterEventFullScreen(std::function<void()> OnCompleted, std::function<void()> OnFailed);
 
+    // The fetch's answer: sets the selectors from the document in their order. Stops at the
+    // first member that is missing or not a string, or at a body that is not JSON, keeping those
+    // already set, and then logs one error naming the configuration address and answers false.
+    // Public for the fuzz target, which feeds it bodies without a server.
+    bool ApplyConfiguration(const std::string& body);
+
     static void bind(engine::Binder<AdmobInterface>& b);
 
 protected:
@@ -83,10 +89,6 @@ protected:
 
 private:
     engine::Routine FetchConfiguration();
-    // Sets the selectors from the document in their order. Stops at the first member that is
-    // missing or not a string, or at a body that is not JSON, keeping those already set, and
-    // then logs one error naming the configuration address and answers false.
-    bool ApplyConfiguration(const std::string& body);
     // Sends one request to the bridge the selector names; a kind switched off sends nothing.
     template <class OnGdt, class OnCsj>
     void Route(const std::string& selector, OnGdt onGdt, OnCsj onCsj);

@@ -10,21 +10,6 @@
 #include "game/ads/admob_interface.h"
 #include "tests/fuzz/fuzz_support.h"
 
-namespace {
-
-// Applying a body is the fetch's own private step. An explicit instantiation may name a private
-// member (C++ checks no access there), which hands its address to this file without opening the
-// class to everyone.
-using Apply = bool (game::AdmobInterface::*)(const std::string&);
-Apply applyConfiguration();
-template <Apply member>
-struct ApplyAccess {
-    friend Apply applyConfiguration() { return member; }
-};
-template struct ApplyAccess<&game::AdmobInterface::ApplyConfiguration>;
-
-}  // namespace
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     fuzz::quietLog();
     engine::Resources::setRoot(fuzz::repositoryData());  // the game's settings, read only
@@ -34,7 +19,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::Log::clearCaptured();
     game::AdmobInterface facade;
-    (facade.*applyConfiguration())(std::string(fuzz::text(data, size)));
+    facade.ApplyConfiguration(std::string(fuzz::text(data, size)));
     facade.ShowBanner();
     facade.ShowRect();
     facade.HideRect();
