@@ -23,6 +23,7 @@
 #include "game/core/settings.h"
 #include "game/explore/explorer.h"
 #include "game/scenario/scenario_file.h"
+#include "game/soak/soak.h"
 
 #ifdef __ANDROID__
 #include <SDL_main.h>  // main is SDL_main, which SDL's activity runs
@@ -57,6 +58,12 @@ constexpr const char* kUsage = R"(Usage: lovedrops [options]
   --jobs J                with --explore: J worker processes (default: one per core)
   --out DIR               with --explore: where results go (default build/explore)
   --accepted FILE         with --explore: findings listed there do not fail the run
+  --soak FRAMES           play FRAMES frames headless as a monkey would (random taps, picks,
+                          drops and back keys) over the levels and the screens around them,
+                          and report frames, endings, error lines and memory growth
+                          (game/soak/README.md); --seed N repeats a run
+  --levels LIST           with --soak: the levels to visit, as 25,1-24 (the default)
+  --max-growth MB         with --soak: fail when memory grows more than MB after warm-up
   --help                  show this text
 )";
 
@@ -73,6 +80,8 @@ struct Options {
     std::string logFile;
     bool explore = false;
     game::ExploreOptions exploration;
+    bool soak = false;
+    game::SoakOptions soaking;
 };
 
 std::optional<double> parseSeconds(std::string_view text) {
@@ -145,6 +154,13 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
             if (auto problem = game::readExploreArgument(options.exploration, std::string(arg),
                                                          std::string(*text)))
                 return fail(*problem);
+        } else if (arg == "--soak" || arg == "--levels" || arg == "--max-growth") {
+            auto text = value();
+            if (!text || text->empty()) return fail(std::string(arg) + " needs a value");
+            if (arg == "--soak") options.soak = true;
+            if (auto problem =
+                    game::readSoakArgument(options.soaking, std::string(arg), std::string(*text)))
+                return fail(*problem);
         } else {
             return fail("unknown option " + std::string(arg));
         }
@@ -156,6 +172,8 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
             "--store, --seconds and --scene do not go with it");
     if (options.explore && !options.scenario.empty())
         return fail("--explore and --scenario do not go together");
+    if (options.soak && (options.explore || !options.scenario.empty()))
+        return fail("--soak goes with neither --explore nor --scenario");
     return options;
 }
 
@@ -168,6 +186,17 @@ int runExplorer(Options& options) {
     scenario.adConfigAddress = options.adConfig;
     scenario.nativePart = options.native;
     return game::explore(options.exploration, std::cout);
+}
+
+// Soaks headless; the monkey plays through the scenario runner, as the explorer does.
+int runSoak(Options& options) {
+    game::ScenarioOptions& scenario = options.soaking.scenario;
+    scenario.dataRoot = options.engine.dataRoot;
+    if (options.engine.randomSeed) scenario.randomSeed = *options.engine.randomSeed;
+    scenario.languageOverride = options.engine.languageOverride;
+    scenario.adConfigAddress = options.adConfig;
+    scenario.nativePart = options.native;
+    return game::soak(options.soaking, std::cout);
 }
 
 // A scenario runs headless on the engine it makes itself.
@@ -205,6 +234,7 @@ int main(int argc, char** argv) {
     if (!options->logFile.empty() && !engine::Log::setFile(options->logFile)) return 2;
     if (!options->scenario.empty()) return playScenario(*options);
     if (options->explore) return runExplorer(*options);
+    if (options->soak) return runSoak(*options);
 
     engine::Engine engine(options->engine);
     if (!options->adConfig.empty()) game::Settings::override("adConfigAddress", options->adConfig);
