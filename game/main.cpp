@@ -196,6 +196,8 @@ int runSoak(Options& options) {
     scenario.languageOverride = options.engine.languageOverride;
     scenario.adConfigAddress = options.adConfig;
     scenario.nativePart = options.native;
+    // A million frames of info lines would bury the report, which counts the error lines.
+    if (options.logFile.empty()) engine::Log::setEchoToStderr(false);
     return game::soak(options.soaking, std::cout);
 }
 

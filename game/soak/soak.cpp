@@ -183,7 +183,7 @@ void SoakRun::jump() {
 
 double SoakRun::memoryWithoutTextures() {
     // The canvas keeps the textures of its last kFramesKept draws, which at a draw a second
-    // span several levels: a window drawing every frame keeps two seconds' worth. Figures
+    // span two minutes: a window drawing every frame keeps two seconds' worth. Figures
     // compared across the run are taken without them, and without the free heap the
     // allocator keeps (the textures' megabytes, freed, stay with the process otherwise).
     if (canvas_) canvas_ = std::make_unique<engine::OffscreenCanvas>();
@@ -209,6 +209,8 @@ void SoakRun::look() {
             figures_.warmFrame = now, figures_.warmMb = memoryWithoutTextures();
         }
         place_ = here, placeSince_ = now;
+        // A window drawing every frame has let the last place's textures go two seconds on.
+        canvas_ = std::make_unique<engine::OffscreenCanvas>();
         if (here.level != 0) figures_.levelsVisited.insert(here.level);
     }
     const std::string panel = shownPanel();
@@ -306,14 +308,11 @@ int SoakRun::report(std::ostream& out, double seconds) const {
 }  // namespace
 
 int soak(const SoakOptions& options, std::ostream& out) {
-    // A million frames of info lines would bury the report; the error lines are counted.
-    engine::Log::setEchoToStderr(false);
     const auto start = std::chrono::steady_clock::now();
     SoakRun run(options);
     run.run();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     const int status = run.report(out, std::max(elapsed.count(), 1e-3));
-    engine::Log::setEchoToStderr(true);
     return status;
 }
 
