@@ -21,6 +21,7 @@
 #include "game/explore/state_digest.h"
 #include "game/scenario/play_state.h"
 #include "game/scenario/scenario_parser.h"
+#include "game/soak/crash_note.h"
 #include "game/soak/error_tally.h"
 #include "game/soak/memory_use.h"
 #include "game/soak/monkey.h"
@@ -103,12 +104,12 @@ public:
 
     void run();
     int report(std::ostream& out, double seconds) const;
-
-private:
     long long frame() const {
         return framesOfEndedGames_ +
                (session_ ? session_->runner().driver().world().frameCount() : 0);
     }
+
+private:
     void newGame();
     void endGame();
     Place place() const;
@@ -310,7 +311,9 @@ int SoakRun::report(std::ostream& out, double seconds) const {
 int soak(const SoakOptions& options, std::ostream& out) {
     const auto start = std::chrono::steady_clock::now();
     SoakRun run(options);
+    noteCrashFrame([&run] { return run.frame(); }, options.scenario.randomSeed);
     run.run();
+    forgetCrashNote();
     const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
     const int status = run.report(out, std::max(elapsed.count(), 1e-3));
     return status;
