@@ -69,6 +69,7 @@ struct Figures {
     long long failedPlays = 0;    // `play N` that did not bring the level up
     std::string firstFailedPlay;  // the first one's complaint
     double warmMb = 0, endMb = 0, peakMb = 0;
+    double warmHeapMb = 0, endHeapMb = 0;  // allocated, as the allocator counts it
     long long warmFrame = -1;
 };
 
@@ -115,10 +116,12 @@ private:
     Place place() const;
     // `play N` of the next level of the list.
     void jump();
+    void playLevel(int level);
     // Keeps the figures up to date after a turn.
     void look();
     void sampleMemory();
     double memoryWithoutTextures();
+    void takeWarmFigures();
 
     const SoakOptions& options_;
     const std::vector<int> levels_;
@@ -130,6 +133,7 @@ private:
     std::unique_ptr<engine::OffscreenCanvas> canvas_;
     long long framesOfEndedGames_ = 0;
     size_t nextLevel_ = 0;
+    int warmLevel_ = 0;  // the level played when the warm-up figures were taken
     Place place_;
     long long placeSince_ = 0;
     std::string panel_ = "none";
@@ -168,7 +172,10 @@ Place SoakRun::place() const {
 }
 
 void SoakRun::jump() {
-    const int level = levels_[nextLevel_++ % levels_.size()];
+    playLevel(levels_[nextLevel_++ % levels_.size()]);
+}
+
+void SoakRun::playLevel(int level) {
     ++figures_.jumps;
     // A chapter as by someone who has done the tutorial; the tutorial as it comes.
     std::string lines = "play " + std::to_string(level);
@@ -180,6 +187,14 @@ void SoakRun::jump() {
                     "frame " + std::to_string(frame()) + ": " + command.text + ": " + *problem;
         }
     placeSince_ = frame();
+    // Warmed up once every level of the list has been played (each scene and picture loaded
+    // once), or half the frames played: the figures are taken just after `play N`, and those
+    // at the end after playing the same level again, so that both see the same scenes.
+    if (figures_.warmFrame < 0 &&
+        (figures_.levelsVisited.size() == levels_.size() || frame() >= options_.frames / 2)) {
+        warmLevel_ = level;
+        takeWarmFigures();
+    }
 }
 
 double SoakRun::memoryWithoutTextures() {
@@ -192,6 +207,12 @@ double SoakRun::memoryWithoutTextures() {
     return residentMegabytes();
 }
 
+void SoakRun::takeWarmFigures() {
+    figures_.warmFrame = frame();
+    figures_.warmMb = memoryWithoutTextures();
+    figures_.warmHeapMb = heapInUseMegabytes();
+}
+
 void SoakRun::sampleMemory() {
     const double megabytes = residentMegabytes();
     figures_.peakMb = std::max(figures_.peakMb, megabytes);
@@ -202,13 +223,6 @@ void SoakRun::look() {
     const long long now = frame();
     const Place here = place();
     if (!(here == place_)) {
-        // Warmed up once every level of the list has been played and left: each scene and
-        // picture has been loaded once.
-        if (figures_.warmFrame < 0 && place_.level != 0 &&
-            figures_.levelsVisited.size() == levels_.size()) {
-            sampleMemory();
-            figures_.warmFrame = now, figures_.warmMb = memoryWithoutTextures();
-        }
         place_ = here, placeSince_ = now;
         // A window drawing every frame has let the last place's textures go two seconds on.
         canvas_ = std::make_unique<engine::OffscreenCanvas>();
@@ -250,22 +264,28 @@ void SoakRun::run() {
             nextDraw_ = now + kDrawFrames;
         }
         if (now >= nextMemorySample_) sampleMemory(), nextMemorySample_ = now + kMemorySampleFrames;
-        if (figures_.warmFrame < 0 && now >= options_.frames / 2)
-            figures_.warmFrame = now, figures_.warmMb = memoryWithoutTextures();
     }
+    if (!session_) newGame();
+    if (figures_.warmFrame < 0)
+        takeWarmFigures();
+    else
+        playLevel(warmLevel_);
     sampleMemory();
     figures_.endMb = memoryWithoutTextures();
+    figures_.endHeapMb = heapInUseMegabytes();
     if (session_) endGame();
 }
 
 int SoakRun::report(std::ostream& out, double seconds) const {
     const long long frames = frame();
     const double growth = figures_.endMb - figures_.warmMb;
-    char memory[200];
+    char memory[300];
     std::snprintf(memory, sizeof memory,
                   "RSS %.1f MB after warm-up (frame %lld), %.1f MB at the end (%+.1f MB), "
-                  "peak %.1f MB",
-                  figures_.warmMb, figures_.warmFrame, figures_.endMb, growth, figures_.peakMb);
+                  "peak %.1f MB, heap in use %.1f MB to %.1f MB (%+.2f MB)",
+                  figures_.warmMb, figures_.warmFrame, figures_.endMb, growth, figures_.peakMb,
+                  figures_.warmHeapMb, figures_.endHeapMb,
+                  figures_.endHeapMb - figures_.warmHeapMb);
     auto count = [&](const char* panel) {
         auto found = figures_.endings.find(panel);
         return found == figures_.endings.end() ? 0LL : found->second;
