@@ -21,6 +21,7 @@
 #include "game/explore/state_digest.h"
 #include "game/scenario/play_state.h"
 #include "game/scenario/scenario_parser.h"
+#include "game/scenario/scene_query.h"
 #include "game/soak/crash_note.h"
 #include "game/soak/error_tally.h"
 #include "game/soak/memory_use.h"
@@ -64,10 +65,11 @@ struct Figures {
     std::map<std::string, long long> endings;  // "success" / "failure" panels shown
     std::set<std::string> namedEndings;
     std::map<Monkey::Move, long long> moves;
-    long long pagesOpened = 0;    // web pages the game asked to open
-    long long jumps = 0;          // levels started by `play N` (stuck, or off the list)
-    long long failedPlays = 0;    // `play N` that did not bring the level up
-    std::string firstFailedPlay;  // the first one's complaint
+    std::set<std::string> screens;  // "StartGame:ChoicePanel": panels seen shown, by scene
+    long long pagesOpened = 0;      // web pages the game asked to open
+    long long jumps = 0;            // levels started by `play N` (stuck, or off the list)
+    long long failedPlays = 0;      // `play N` that did not bring the level up
+    std::string firstFailedPlay;    // the first one's complaint
     double warmMb = 0, endMb = 0, peakMb = 0;
     double warmHeapMb = 0, endHeapMb = 0;  // allocated, as the allocator counts it
     long long warmFrame = -1;
@@ -228,6 +230,15 @@ void SoakRun::look() {
         canvas_ = std::make_unique<engine::OffscreenCanvas>();
         if (here.level != 0) figures_.levelsVisited.insert(here.level);
     }
+    // Which screens the monkey got to: the panels (level selection, settings, galleries,
+    // hints, the result panels and the closing one).
+    engine::World& world = session_->runner().driver().world();
+    forEachObject(world, [&](engine::GameObject& object) {
+        const std::string& name = object.name();
+        if ((name.ends_with("Panel") || name == "Success" || name == "Failed" || name == "Over") &&
+            isShown(object))
+            figures_.screens.insert(world.activeSceneName() + ":" + name);
+    });
     const std::string panel = shownPanel();
     if (panel != panel_) {
         if (panel == "success" || panel == "failure") {
@@ -302,6 +313,9 @@ int SoakRun::report(std::ostream& out, double seconds) const {
     for (const auto& [move, times] : figures_.moves) out << " " << moveName(move) << " " << times;
     out << "; levels started by play " << figures_.jumps << "; web pages asked for "
         << figures_.pagesOpened << "\n";
+    out << "soak: screens shown:";
+    for (const std::string& screen : figures_.screens) out << " " << screen;
+    out << "\n";
     for (const auto& [line, entry] : errors_.lines())
         out << "soak: error x" << entry.count << " (first at frame " << entry.firstFrame << ")"
             << (entry.expected ? " [expected]" : "") << ": " << line << "\n";
