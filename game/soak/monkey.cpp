@@ -141,7 +141,11 @@ void Monkey::drag() {
     const engine::Vec2 from = !filledSlots.empty() && below(4) != 0
                                   ? filledSlots[size_t(below(int(filledSlots.size())))]
                                   : anywhere();
-    session_.runner().driver().drag(from, anywhere(), 1 + below(20));
+    // Drawn one after the other: the order of a call's arguments is the compiler's choice,
+    // and the same seed must play the same game in every build.
+    const engine::Vec2 to = anywhere();
+    const int moves = 1 + below(20);
+    session_.runner().driver().drag(from, to, moves);
 }
 
 void Monkey::pause() {
