@@ -81,6 +81,7 @@ struct Options {
     bool explore = false;
     game::ExploreOptions exploration;
     bool soak = false;
+    bool soakArgument = false;  // --levels or --max-growth, which only a soak takes
     game::SoakOptions soaking;
 };
 
@@ -158,6 +159,7 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
             auto text = value();
             if (!text || text->empty()) return fail(std::string(arg) + " needs a value");
             if (arg == "--soak") options.soak = true;
+            if (arg != "--soak") options.soakArgument = true;
             if (auto problem =
                     game::readSoakArgument(options.soaking, std::string(arg), std::string(*text)))
                 return fail(*problem);
@@ -172,6 +174,8 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
             "--store, --seconds and --scene do not go with it");
     if (options.explore && !options.scenario.empty())
         return fail("--explore and --scenario do not go together");
+    if (options.soakArgument && !options.soak)
+        return fail("--levels and --max-growth go with --soak");
     if (options.soak && (options.explore || !options.scenario.empty()))
         return fail("--soak goes with neither --explore nor --scenario");
     return options;
