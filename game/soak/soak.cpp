@@ -332,9 +332,10 @@ int SoakRun::report(std::ostream& out, double seconds) const {
         out << "soak: FAILED: " << errors_.unexpected() << " unexpected error lines\n";
         failed = true;
     }
-    if (options_.maxGrowthMb >= 0 && growth > options_.maxGrowthMb) {
-        out << "soak: FAILED: memory grew " << growth << " MB after warm-up, more than "
-            << options_.maxGrowthMb << " MB\n";
+    const double heapGrowth = figures_.endHeapMb - figures_.warmHeapMb;
+    if (options_.maxGrowthMb >= 0 && heapGrowth > options_.maxGrowthMb) {
+        out << "soak: FAILED: the heap in use grew " << heapGrowth
+            << " MB after warm-up, more than " << options_.maxGrowthMb << " MB\n";
         failed = true;
     }
     return failed ? kSoakFindings : kSoakClean;

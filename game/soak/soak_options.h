@@ -13,8 +13,10 @@ namespace game {
 struct SoakOptions {
     long long frames = 0;     // frames of game time to play, 1/60 s each
     std::vector<int> levels;  // the levels to visit, in this order; empty: the tutorial, 1-24
-    // The run fails when the resident memory at the end lies more than this above the figure
-    // after warm-up (MB); negative: growth is reported, never judged.
+    // The run fails when the heap in use at the end lies more than this above the figure
+    // after warm-up (MB); negative: growth is reported, never judged. The heap rather than
+    // the resident memory: that holds freed memory the allocator keeps (under the sanitizer
+    // build its quarantine too) and moves by tens of MB either way from one run to another.
     double maxGrowthMb = -1;
     ScenarioOptions scenario;  // how the game runs; its seed seeds the monkey too
 };
