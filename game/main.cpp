@@ -27,6 +27,7 @@
 #include "game/explore/explorer.h"
 #include "game/scenario/scenario_file.h"
 #include "game/scenario/scenario_numbers.h"
+#include "game/soak/soak.h"
 
 #ifdef __ANDROID__
 #include <SDL_main.h>  // main is SDL_main, which SDL's activity runs
@@ -61,6 +62,12 @@ constexpr const char* kUsage = R"(Usage: lovedrops [options]
   --jobs J                with --explore: J worker processes (default: one per core)
   --out DIR               with --explore: where results go (default build/explore)
   --accepted FILE         with --explore: findings listed there do not fail the run
+  --soak FRAMES           play FRAMES frames headless as a monkey would (random taps, picks,
+                          drops and back keys) over the levels and the screens around them,
+                          and report frames, endings, error lines and memory growth
+                          (game/soak/README.md); --seed N repeats a run
+  --levels LIST           with --soak: the levels to visit, as 25,1-24 (the default)
+  --max-growth MB         with --soak: fail when memory grows more than MB after warm-up
   --help                  show this text
 )";
 
@@ -77,6 +84,9 @@ struct Options {
     std::string logFile;
     bool explore = false;
     game::ExploreOptions exploration;
+    bool soak = false;
+    bool soakArgument = false;  // --levels or --max-growth, which only a soak takes
+    game::SoakOptions soaking;
 };
 
 // Parses the command line; prints why and returns none on a bad one.
@@ -146,6 +156,14 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
             if (auto problem = game::readExploreArgument(options.exploration, std::string(arg),
                                                          std::string(*text)))
                 return fail(*problem);
+        } else if (arg == "--soak" || arg == "--levels" || arg == "--max-growth") {
+            auto text = value();
+            if (!text || text->empty()) return fail(std::string(arg) + " needs a value");
+            if (arg == "--soak") options.soak = true;
+            if (arg != "--soak") options.soakArgument = true;
+            if (auto problem =
+                    game::readSoakArgument(options.soaking, std::string(arg), std::string(*text)))
+                return fail(*problem);
         } else {
             return fail("unknown option " + std::string(arg));
         }
@@ -157,6 +175,10 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
             "--store, --seconds and --scene do not go with it");
     if (options.explore && !options.scenario.empty())
         return fail("--explore and --scenario do not go together");
+    if (options.soakArgument && !options.soak)
+        return fail("--levels and --max-growth go with --soak");
+    if (options.soak && (options.explore || !options.scenario.empty()))
+        return fail("--soak goes with neither --explore nor --scenario");
     return options;
 }
 
@@ -169,6 +191,19 @@ int runExplorer(Options& options) {
     scenario.adConfigAddress = options.adConfig;
     scenario.nativePart = options.native;
     return game::explore(options.exploration, std::cout);
+}
+
+// Soaks headless; the monkey plays through the scenario runner, as the explorer does.
+int runSoak(Options& options) {
+    game::ScenarioOptions& scenario = options.soaking.scenario;
+    scenario.dataRoot = options.engine.dataRoot;
+    if (options.engine.randomSeed) scenario.randomSeed = *options.engine.randomSeed;
+    scenario.languageOverride = options.engine.languageOverride;
+    scenario.adConfigAddress = options.adConfig;
+    scenario.nativePart = options.native;
+    // A million frames of info lines would bury the report, which counts the error lines.
+    if (options.logFile.empty()) engine::Log::setEchoToStderr(false);
+    return game::soak(options.soaking, std::cout);
 }
 
 // A scenario runs headless on the engine it makes itself.
@@ -206,6 +241,7 @@ int main(int argc, char** argv) {
     if (!options->logFile.empty() && !engine::Log::setFile(options->logFile)) return 2;
     if (!options->scenario.empty()) return playScenario(*options);
     if (options->explore) return runExplorer(*options);
+    if (options->soak) return runSoak(*options);
 
     // Headless, the game opens no page outside: an address tapped is only logged.
     if (options->headless || options->screenshotSeconds)

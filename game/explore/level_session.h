@@ -61,6 +61,8 @@ public:
     std::string digest() const;
     // Error lines logged since the session started or since the last call.
     std::vector<std::string> takeErrors();
+    // The runner playing the game (the soak drives it beside the offered actions).
+    ScenarioRunner& runner() { return runner_; }
 
 private:
     ScenarioRunner::Outcome play(const std::string& line);
