@@ -182,25 +182,24 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
     return options;
 }
 
-// Explores headless; every game it plays runs as a scenario's does.
-int runExplorer(Options& options) {
-    game::ScenarioOptions& scenario = options.exploration.scenario;
+// The command line's choices for the games that scenarios, the explorer and the soak play.
+void setUpGames(game::ScenarioOptions& scenario, const Options& options) {
     scenario.dataRoot = options.engine.dataRoot;
     if (options.engine.randomSeed) scenario.randomSeed = *options.engine.randomSeed;
     scenario.languageOverride = options.engine.languageOverride;
     scenario.adConfigAddress = options.adConfig;
     scenario.nativePart = options.native;
+}
+
+// Explores headless; every game it plays runs as a scenario's does.
+int runExplorer(Options& options) {
+    setUpGames(options.exploration.scenario, options);
     return game::explore(options.exploration, std::cout);
 }
 
 // Soaks headless; the monkey plays through the scenario runner, as the explorer does.
 int runSoak(Options& options) {
-    game::ScenarioOptions& scenario = options.soaking.scenario;
-    scenario.dataRoot = options.engine.dataRoot;
-    if (options.engine.randomSeed) scenario.randomSeed = *options.engine.randomSeed;
-    scenario.languageOverride = options.engine.languageOverride;
-    scenario.adConfigAddress = options.adConfig;
-    scenario.nativePart = options.native;
+    setUpGames(options.soaking.scenario, options);
     // A million frames of info lines would bury the report, which counts the error lines.
     if (options.logFile.empty()) engine::Log::setEchoToStderr(false);
     return game::soak(options.soaking, std::cout);
@@ -209,11 +208,7 @@ int runSoak(Options& options) {
 // A scenario runs headless on the engine it makes itself.
 int playScenario(const Options& options) {
     game::ScenarioOptions scenario;
-    scenario.dataRoot = options.engine.dataRoot;
-    if (options.engine.randomSeed) scenario.randomSeed = *options.engine.randomSeed;
-    scenario.languageOverride = options.engine.languageOverride;
-    scenario.adConfigAddress = options.adConfig;
-    scenario.nativePart = options.native;
+    setUpGames(scenario, options);
     bool saved = true;
     if (options.screenshotSeconds)
         scenario.atEnd = [&](engine::HeadlessDriver& driver) {

@@ -2,13 +2,7 @@
 
 #include <cstdio>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define LOVEDROPS_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LOVEDROPS_ASAN 1
-#endif
-#endif
+#include "game/soak/address_sanitizer.h"
 
 #ifdef LOVEDROPS_ASAN
 #include <sanitizer/common_interface_defs.h>

@@ -6,13 +6,7 @@
 #include <cstddef>
 #include <fstream>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define LOVEDROPS_ASAN 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define LOVEDROPS_ASAN 1
-#endif
-#endif
+#include "game/soak/address_sanitizer.h"
 
 #ifdef LOVEDROPS_ASAN
 // The sanitizer's allocator statistics (its allocator_interface.h, which GCC does not ship).
