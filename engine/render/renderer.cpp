@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/world.h"
+#include "engine/render/software_geometry.h"
 #include "engine/render/text_fit.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/group.h"
@@ -248,7 +249,10 @@ void Renderer::drawQuad(const void* owner, const SoftwareQuads::Source& source,
         SDL_SetTextureBlendMode(source.texture, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     else
         SDL_SetRenderDrawBlendMode(target_, blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(target_, source.texture, vertices, 4, kTriangles, 6);
+    if (software_)
+        renderSoftwareQuad(target_, source.texture, vertices);
+    else
+        SDL_RenderGeometry(target_, source.texture, vertices, 4, kTriangles, 6);
 }
 
 }  // namespace engine

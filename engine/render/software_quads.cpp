@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/software_geometry.h"
+
 namespace engine {
 namespace {
 
@@ -86,9 +88,8 @@ bool SoftwareQuads::redraw(Quad& quad, const Source& source) {
         vertices[i] = {{quad.shape[i].x - quad.boxOffset.x, quad.shape[i].y - quad.boxOffset.y},
                        {quad.tint.r, quad.tint.g, quad.tint.b, quad.tint.a},
                        kTextureCorners[i]};
-    constexpr int kTriangles[6] = {0, 1, 2, 0, 2, 3};
     if (source.texture) SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_NONE);
-    SDL_RenderGeometry(renderer_, source.texture, vertices, 4, kTriangles, 6);
+    renderSoftwareQuad(renderer_, source.texture, vertices);
     if (source.texture) SDL_SetTextureBlendMode(source.texture, SDL_BLENDMODE_BLEND);
     SDL_SetRenderTarget(renderer_, previousTarget);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
