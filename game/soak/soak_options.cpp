@@ -1,23 +1,15 @@
 #include "game/soak/soak_options.h"
 
-#include <charconv>
 #include <sstream>
 
 #include "game/core/constant.h"
+#include "game/scenario/scenario_numbers.h"
 
 namespace game {
 namespace {
 
-std::optional<long long> wholeNumber(const std::string& text) {
-    long long value = 0;
-    const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (error != std::errc() || stop != end) return std::nullopt;
-    return value;
-}
-
-bool isLevel(long long level) {
-    return level >= 1 && level <= Constant::TutorialLevel;
+std::optional<int32_t> level(const std::string& text) {
+    return readWholeNumber(text, 1, Constant::TutorialLevel);
 }
 
 }  // namespace
@@ -28,12 +20,11 @@ std::optional<std::vector<int>> parseLevelList(const std::string& text) {
     std::string part;
     while (std::getline(parts, part, ',')) {
         const size_t dash = part.find('-');
-        const std::optional<long long> first = wholeNumber(part.substr(0, dash));
-        const std::optional<long long> last =
-            dash == std::string::npos ? first : wholeNumber(part.substr(dash + 1));
-        if (!first || !last || !isLevel(*first) || !isLevel(*last) || *first > *last)
-            return std::nullopt;
-        for (long long level = *first; level <= *last; ++level) levels.push_back(int(level));
+        const std::optional<int32_t> first = level(part.substr(0, dash));
+        const std::optional<int32_t> last =
+            dash == std::string::npos ? first : level(part.substr(dash + 1));
+        if (!first || !last || *first > *last) return std::nullopt;
+        for (int32_t each = *first; each <= *last; ++each) levels.push_back(each);
     }
     if (levels.empty()) return std::nullopt;
     return levels;
@@ -42,10 +33,9 @@ std::optional<std::vector<int>> parseLevelList(const std::string& text) {
 std::optional<std::string> readSoakArgument(SoakOptions& options, const std::string& flag,
                                             const std::string& value) {
     if (flag == "--soak") {
-        const std::optional<long long> frames = wholeNumber(value);
         // A billion frames is six months of game time: anything above is a typing slip.
-        if (!frames || *frames < 1 || *frames > 1'000'000'000)
-            return "--soak needs a number of frames from 1 to 1000000000";
+        const std::optional<int32_t> frames = readWholeNumber(value, 1, 1'000'000'000);
+        if (!frames) return "--soak needs a number of frames from 1 to 1000000000";
         options.frames = *frames;
     } else if (flag == "--levels") {
         std::optional<std::vector<int>> levels = parseLevelList(value);
