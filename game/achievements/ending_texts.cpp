@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "game/core/constant.h"
 #include "game/language/localization_manager.h"
 
 namespace game {
@@ -25,6 +26,12 @@ std::string endingClue(const std::string& name) {
 
 std::string chapterTitle(int level) {
     return text("Choice.Chapter" + std::to_string(level)).value_or("");
+}
+
+std::string resultTitle(const std::string& name, int level) {
+    if (!name.empty()) return endingTitle(name);
+    if (level == Constant::TutorialLevel) return text("Choice.Tutorial").value_or("");
+    return chapterTitle(level);
 }
 
 }  // namespace game

@@ -14,5 +14,9 @@ std::string endingTitle(const std::string& name);
 std::string endingClue(const std::string& name);
 // The chapter's title as level selection shows it ("Choice.Chapter" + level), empty without.
 std::string chapterTitle(int level);
+// The title line of a result panel: the ending's title, or for an ending without a name the
+// level's own title (its chapter's; "Choice.Tutorial" for the tutorial level), so that every
+// panel names what was played.
+std::string resultTitle(const std::string& name, int level);
 
 }  // namespace game

@@ -168,7 +168,6 @@ void UIGameManager::update() {
 // ---- the end of a level -------------------------------------------------------------------
 
 void UIGameManager::ChangeIsNew(const std::string& name) {
-    showEndingTitle(name);
     engine::Store& store = engine::Store::instance();
     // Without the achievement record (a play scene started on its own) the store tells.
     const bool reachedBefore = AchievementManager::Instance
@@ -180,12 +179,18 @@ void UIGameManager::ChangeIsNew(const std::string& name) {
     setShown(failedIsNew, "failedIsNew", true);
 }
 
-void UIGameManager::showEndingTitle(const std::string& name) {
+void UIGameManager::showEndingTitle(const char* kind, const std::string& name) {
+    const std::string title = resultTitle(name, currentLevel);
     for (const engine::Ref<engine::GameObject>& panel : {SuccessPanel, FailedPanel}) {
         engine::GameObject* label = panel ? panel->find(kEndingTitle) : nullptr;
         if (engine::Text* text = label ? label->getComponent<engine::Text>() : nullptr)
-            text->text = endingTitle(name);
+            text->text = title;
     }
+    engine::Log::info(std::string("UIGameManager: ") + kind + ", titled " + title);
+}
+
+void UIGameManager::openGate() {
+    if (!endingReached_) isGameStart = true;
 }
 
 // A play has one ending. The gate closes so nothing more is picked or dropped, but a tap handler
@@ -207,12 +212,14 @@ bool UIGameManager::acceptEnding(const char* kind, const std::string& achievemtn
 
 void UIGameManager::GameOver(const std::string& achievemtnName1) {
     if (!acceptEnding("failure", achievemtnName1)) return;
+    showEndingTitle("failure", achievemtnName1);
     if (!achievemtnName1.empty()) ChangeIsNew(achievemtnName1);
     startRoutine(Delety(FailedPanel));
 }
 
 void UIGameManager::GameCompelete(const std::string& achievemtnName1) {
     if (!acceptEnding("success", achievemtnName1)) return;
+    showEndingTitle("success", achievemtnName1);
     if (!achievemtnName1.empty()) ChangeIsNew(achievemtnName1);
     engine::Store& store = engine::Store::instance();
     const std::string completed = Constant::Complete + std::to_string(currentLevel);

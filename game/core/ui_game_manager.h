@@ -44,6 +44,7 @@ public:
     engine::Ref<engine::GameObject> FailedPanel;
     engine::Ref<engine::GameObject> ItemPack;  // the item bar
     // The input gate: closed, the item bar, props and scripted objects ignore the player.
+    // Sequences open it again through openGate().
     bool isGameStart = false;
     std::vector<engine::Vec3> imagePosition;  // the current level's background positions
     engine::Ref<engine::GameObject> title;    // the title bar, hidden on the tutorial level
@@ -72,11 +73,15 @@ public:
     // for an ending without a name. The result panel follows two seconds later.
     void GameOver(const std::string& achievemtnName1);
     void GameCompelete(const std::string& achievemtnName1);
-    // Records a reached ending, writes its title under the result panels' pictures (their
-    // child label kEndingTitle; an ending without a name leaves it empty) and shows the
-    // new-ending badges the first time.
+    // Records a reached ending and shows the new-ending badges the first time.
     void ChangeIsNew(const std::string& name);
+    // The result panels' title line under their pictures: the ending's title, or the level's
+    // own title for an ending without a name.
     static constexpr const char* kEndingTitle = "EndingTitle";
+    // Opens the input gate, unless the play has had its ending: from then on the gate stays
+    // closed, whatever a sequence still under way does (a step that unlocks after its ending,
+    // a delayed step that meets the ending).
+    void openGate();
     // Whether the closing sequence is welcome on the way home: this play completed the last
     // chapter for the first time. Any other time home leads straight to level selection.
     bool closingSequenceWelcome() const { return storyCompletedNow_; }
@@ -119,7 +124,9 @@ private:
     // `kind` "failure" or "success" and the ending) for later ones.
     bool acceptEnding(const char* kind, const std::string& achievemtnName1);
     void showLevelLabel();
-    void showEndingTitle(const std::string& name);
+    // Writes the title line of both result panels for the ending `name` (empty: none) and
+    // logs it ("success, titled ...").
+    void showEndingTitle(const char* kind, const std::string& name);
     // The level scene root of `level`, or none outside 1..25.
     engine::GameObject* levelRoot(int level) const;
 

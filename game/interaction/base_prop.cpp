@@ -126,7 +126,7 @@ void BaseProp::lock() {
 }
 
 void BaseProp::unlock() {
-    UIGameManager::Instance->isGameStart = true;
+    UIGameManager::Instance->openGate();
 }
 
 void BaseProp::GameOver(const std::string& name) {

@@ -60,8 +60,8 @@ struct RuntimeLabel {
 
 const std::vector<RuntimeLabel> kRuntimeLabels = {
     {"/Card/Title", {"Choice.Chapter*"}, ""},
-    {"/Success/EndingTitle", {"Ending.*"}, ""},
-    {"/Failed/EndingTitle", {"Ending.*"}, ""},
+    {"/Success/EndingTitle", {"Ending.*", "Choice.Chapter*", "Choice.Tutorial"}, ""},
+    {"/Failed/EndingTitle", {"Ending.*", "Choice.Chapter*", "Choice.Tutorial"}, ""},
     {"/BigView/Title", {"Ending.*"}, ""},
     {"/BigView/Chapter", {"Choice.Chapter*"}, ""},
     {"/TipView/Card/Clue", {"Clue.*"}, ""},

@@ -61,7 +61,7 @@ TEST_F(PhotoAndBeachLevels, CameraAfterOnlyTheWindowFlashesWhiteForHalfASecond) 
 }
 
 // The result panel names the ending under its picture, in the player's language; an ending
-// without a name shows no title.
+// without a name shows the chapter's title instead.
 TEST_F(PhotoAndBeachLevels, ResultPanelNamesTheEndingUnderItsPicture) {
     struct Case {
         const char* language;
@@ -71,7 +71,10 @@ TEST_F(PhotoAndBeachLevels, ResultPanelNamesTheEndingUnderItsPicture) {
     const Case cases[] = {
         {"en", "pick 173\ntap TipPanel\ndrop 173 on nvzhu", "Trying Too Hard"},
         {"ja", "pick 173\ntap TipPanel\ndrop 173 on nvzhu", "尽くしすぎ"},
-        {"en", "pick 173\ntap TipPanel\ndrop 173 on nanzhu\nwait 2.5", ""},
+        {"en", "pick 173\ntap TipPanel\ndrop 173 on nanzhu\nwait 2.5",
+         "22. The Prettiest Photo Challenge"},
+        {"ko", "pick 173\ntap TipPanel\ndrop 173 on nanzhu\nwait 2.5",
+         "22. 최고의 예술 사진에 도전"},
     };
     for (const Case& c : cases) {
         runner.reset();

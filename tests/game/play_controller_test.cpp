@@ -159,15 +159,19 @@ TEST_F(PlayControllerTest, EndingWithoutANameStillRecordsTheFirstCompletion) {
     EXPECT_FALSE(marked("Failed/IsNew"));
 }
 
-TEST_F(PlayControllerTest, AnEndingClosesTheGateSoNoSecondEndingFollowsBeforeThePanel) {
+TEST_F(PlayControllerTest, AnEndingClosesTheGateForGoodSoNoSecondEndingFollowsBeforeThePanel) {
     for (bool success : {true, false}) {
         boot();
         play(4);
         controller().isGameStart = true;  // as with the ad facade in the boot scene
+        controller().openGate();
+        EXPECT_TRUE(controller().isGameStart) << "before the ending a sequence opens it";
         if (success)
             controller().GameCompelete("");
         else
             controller().GameOver("");
+        EXPECT_FALSE(controller().isGameStart) << (success ? "success" : "failure");
+        controller().openGate();  // a step that unlocks after its ending
         EXPECT_FALSE(controller().isGameStart) << (success ? "success" : "failure");
     }
 }

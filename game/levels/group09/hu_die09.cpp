@@ -35,6 +35,7 @@ void HuDie09::nvmao() {
     if (!Keng09::instance->isOpen) {
         putIntoBar("hudie");
         CloseObj("hudie");
+        if (flyAway) flyAway->Kill();  // caught on its way out: it does not get away
         return;
     }
     CloseObj("nvzhu");

@@ -8,8 +8,9 @@ namespace game {
 
 // Chapter 5's butterfly, breathing in the sky (2.8 s a breath, for as long as it lives). A tap
 // sends it along its path out of the garden, and the chapter fails when the path ends. The
-// net (item 109) catches it into the item bar while the male lead is still in the pit; once
-// he is up, the same drop sends the cat-eared female lead leaping after it instead.
+// net (item 109) catches it into the item bar while the male lead is still in the pit, also
+// on its way out (then it no longer gets away); once he is up, the same drop sends the
+// cat-eared female lead leaping after it instead.
 class HuDie09 : public BaseProp {
     ENGINE_COMPONENT(HuDie09, BaseProp)
 public:

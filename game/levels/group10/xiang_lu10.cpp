@@ -1,6 +1,12 @@
 #include "game/levels/group10/xiang_lu10.h"
 
 namespace game {
+namespace {
+
+// The match waits this long and looks again while another sequence holds the lock.
+constexpr float kWaitForTheLockSeconds = 0.1f;
+
+}  // namespace
 
 void XiangLu10::bind(engine::Binder<XiangLu10>& b) {
     b.field("audioSource", &XiangLu10::matchClip_).method("onClick", &XiangLu10::onClick);
@@ -36,8 +42,14 @@ void XiangLu10::ran() {
     after(1, &XiangLu10::guilai);
 }
 
+// The second ghost comes once the level is free: had it given up while the burner hopped
+// (a tap in the second after the match), the ghosts would stay for good and the lantern could
+// never win.
 void XiangLu10::guilai() {
-    if (isLocked()) return;  // a tap on the burner in this second leaves the ghosts be
+    if (isLocked()) {
+        after(kWaitForTheLockSeconds, &XiangLu10::guilai);
+        return;
+    }
     lock();
     OpenObj("gui2");
     gui1 = GetObj("gui");

@@ -15,10 +15,12 @@ void Guolan11::huode() {
     CloseObj("guolan");
 }
 
+// Locked, a tap changes nothing: had it shown him jumping first, he would stay jumping for
+// good, in the result picture too.
 void Guolan11::onClick() {
+    if (isLocked()) return;
     CloseObj("nanzhu");
     OpenObj("tiao");
-    if (isLocked()) return;  // the swap above is made even so: "tiao" stays shown
     lock();
     jump("tiao", {0, 0, -2.288818e-05f}, 60, 2, 2, Ease::Linear).then(&Guolan11::fuyuan);
 }

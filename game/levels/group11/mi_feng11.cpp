@@ -26,10 +26,12 @@ void MiFeng11::dong2() {
     scale(mifeng, {1, 1, 1}, 1.4f, Ease::Linear).then(&MiFeng11::dong);
 }
 
+// Locked, a tap changes nothing: had it swapped the bees for the stung second female lead
+// first, the bees could no longer be driven off and she would stay stung in the picnic.
 void MiFeng11::onClick() {
+    if (isLocked()) return;
     CloseObj({"nver", "mifeng"});
     OpenObj("nverzhe");
-    if (isLocked()) return;  // the swap above is made even so
     lock();
     moveX("nverzhe", -1011, 2.3f, Ease::Linear).then(&MiFeng11::shibai);
 }

@@ -11,6 +11,8 @@ void Shouji12::bind(engine::Binder<Shouji12>& b) {
 }
 
 void Shouji12::onClick() {
+    if (tapped) return;
+    tapped = true;
     if (MaxTu12::instance->isOpen) {
         move("shouji", {-531, -399, 0}, 2.3f, Ease::Linear).then(&Shouji12::cheng);
     } else {

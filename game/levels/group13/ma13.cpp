@@ -55,6 +55,7 @@ void Ma13::zou6() {
         CloseObj({"ma2", "nanzhu"});
         OpenObj("nanzuo");
         he = GetObj("he");
+        isPulling = true;
         after(1, &Ma13::feili);
     } else {
         isOpen = true;
@@ -83,6 +84,7 @@ void Ma13::feili2() {
 }
 
 void Ma13::onClick() {
+    if (isPulling) return;
     CloseObj("nvzhu");
     OpenObj("nvzhuku");
     setPicture("failed2", spNO);

@@ -9,11 +9,14 @@ namespace game {
 // place and stands ready in harness (`isOpen`), which the carriage reads when the leads
 // have taken their seats. Given the pumpkin (item 125) instead, it walks up, is harnessed
 // to the pumpkin carriage at once and strains at it until it collapses. A tap on it makes
-// the female lead cry, whenever it comes. It never takes the lock.
+// the female lead cry, until it pulls a carriage: once the ride or the strain has begun a
+// tap changes nothing, so neither the win nor the collapse is lost to it. It never takes the
+// lock.
 class Ma13 : public SharedFlagProp<Ma13> {
     ENGINE_COMPONENT(Ma13, SharedFlagProp<Ma13>)
 public:
-    bool isOpen = false;             // walked in with the wand, ready to pull the carriage
+    bool isOpen = false;     // walked in with the wand, ready to pull the carriage
+    bool isPulling = false;  // pulling a carriage (the ride, or the strain): taps do nothing
     Sprite ma1, ma2, ma3, ma4, ma5;  // the walk, a picture a step
     Sprite spNO;                     // she cries
     Sprite spNO2;                    // the horse collapses
@@ -30,6 +33,8 @@ public:
     void feili();
     void feili2();
     void onClick();
+    // On its way up with the wand: it will stand ready in harness when the walk ends.
+    bool isComingWithTheWand() const { return c == 1 && !isOpen; }
 
     static void bind(engine::Binder<Ma13>& b);
 

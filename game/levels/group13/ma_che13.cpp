@@ -3,6 +3,12 @@
 #include "game/levels/group13/ma13.h"
 
 namespace game {
+namespace {
+
+// The seated leads look again this often for the horse walking up with the wand.
+constexpr float kWaitForTheHorseSeconds = 0.1f;
+
+}  // namespace
 
 void MaChe13::PlayAction() {
     ConstainIdOnce(125, &MaChe13::mache);
@@ -21,7 +27,17 @@ void MaChe13::shangche() {
     ma11 = GetObj("ma2");
     ma22 = GetObj("ma3");
     rect = GetObj("he");
-    if (Ma13::instance->isOpen) zou1();
+    waitForTheHorse();
+}
+
+// The wand's walk takes 2.5 s and the seating 1.3 s: with the pumpkin given soon after the
+// wand, the leads sit down before the horse is there. Had they not waited for it, the
+// carriage would never leave.
+void MaChe13::waitForTheHorse() {
+    if (Ma13::instance->isOpen)
+        zou1();
+    else if (Ma13::instance->isComingWithTheWand())
+        after(kWaitForTheHorseSeconds, &MaChe13::waitForTheHorse);
 }
 
 void MaChe13::bothHorses(const Sprite& picture) {
@@ -31,6 +47,7 @@ void MaChe13::bothHorses(const Sprite& picture) {
 
 // The ride: four steps of 0.5 s to x = -414, then 3.5 s off the screen to x = -1476.
 void MaChe13::zou1() {
+    Ma13::instance->isPulling = true;
     bothHorses(ma1);
     moveX(rect, -106, 0.5f, Ease::Linear).then(&MaChe13::zou2);
 }

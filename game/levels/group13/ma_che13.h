@@ -7,7 +7,8 @@ namespace game {
 
 // Chapter 9's fairy godmother, who turns the pumpkin (item 125) into the carriage. The leads
 // take their seats; if the horse stands ready (`Ma13::isOpen`), the carriage rides off with
-// them, else it stays where it is. She takes no lock: the wait and the ride run with the
+// them; if it is still walking up with the wand, the carriage waits for it and then rides
+// off; else it stays where it is. She takes no lock: the wait and the ride run with the
 // level open.
 class MaChe13 : public BaseProp {
     ENGINE_COMPONENT(MaChe13, BaseProp)
@@ -18,6 +19,7 @@ public:
     void PlayAction() override;
     void mache();
     void shangche();
+    void waitForTheHorse();
     void zou1();
     void zou2();
     void zou3();

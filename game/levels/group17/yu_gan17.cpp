@@ -37,6 +37,7 @@ float YuGan17::dip() const {
 }
 
 void YuGan17::onClick() {
+    if (rodInPlay != 0) return;
     count = count + 1;
     if (count > int(kCatches.size())) return;
     if (isLocked()) return;
@@ -70,6 +71,7 @@ void YuGan17::wan2() {
     rotate(rod(), {0, 0, 0}, 0.7f, Ease::Linear);
     c = 0;
     OpenImageRaycast("yugan1");
+    rodInPlay = 0;
     unlock();
 }
 

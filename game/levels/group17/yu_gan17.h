@@ -8,18 +8,18 @@
 
 namespace game {
 
-// The three fishing rods of scene group 17. Each tap counts (also while the level is locked)
-// and picks the rod and fish of that number: the rod wobbles up, back and up again, dips,
-// shows its fish for 1.3 s and puts it into the item bar. There are three: a fourth tap only
-// counts. A catch keeps the rod it started with: taps during it only count, so that the next
-// catch uses a later rod (they must not move the catch on to a rod, or past the third, midway,
-// which would leave the level locked).
+// The three fishing rods of scene group 17. Each tap counts (also while another sequence
+// holds the lock) and picks the rod and fish of that number: the rod wobbles up, back and up
+// again, dips, shows its fish for 1.3 s and puts it into the item bar. There are three: a
+// fourth tap only counts. A tap during a catch changes nothing: the scene lets every rod take
+// taps, and impatient taps that counted would use up the rods before the lobster has its two
+// fish.
 class YuGan17 : public BaseProp {
     ENGINE_COMPONENT(YuGan17, BaseProp)
 public:
     std::int32_t count = 0;  // taps so far: the rod and fish in play (1, 2 or 3)
     std::int32_t c = 0;      // wobbles of the rod in play, back to 0 after each catch
-    int rodInPlay = 0;       // the rod of the catch under way: `count` at its tap
+    int rodInPlay = 0;       // the rod of the catch under way (`count` at its tap), 0: none
 
     // Tap on the rods.
     void onClick();

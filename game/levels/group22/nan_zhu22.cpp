@@ -36,7 +36,11 @@ void NanZhu22::chang() {
     OpenObj(names.singing);
     int& counter = NanEr22::instance->isOpen;
     const bool loveMode = DianGeJi22::instance->isfen;
-    if (counter == 2 && !loveMode) {
+    // Once the rival has walked off (counter 1) a song without love mode is already the
+    // wrong song: any song without it ends the play, so the counter never reaches 2 on its
+    // own and the ending would be out of reach.
+    const bool rivalGone = counter == 1 || counter == 2;
+    if (rivalGone && !loveMode) {
         setPicture("failed2", spNO2);
         wrongSong();
     } else if (counter == 3 && loveMode) {

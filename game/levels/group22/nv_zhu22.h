@@ -5,7 +5,8 @@
 namespace game {
 
 // The female lead of scene group 22: the male lead's songs and cat with her own pictures; a
-// song before love mode fails "沉迷吸猫", and her win records no ending.
+// song without love mode once the rival has walked off fails "沉迷吸猫", and her win records
+// no ending.
 class NvZhu22 : public NanZhu22 {
     ENGINE_COMPONENT(NvZhu22, NanZhu22)
 protected:
