@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "engine/app/engine.h"
-#include "engine/app/startup_timing.h"
 #include "engine/headless/headless_driver.h"
 #include "engine/log/log.h"
+#include "engine/log/startup_timing.h"
 #include "engine/render/offscreen_canvas.h"
 #include "engine/resources/resources.h"
 #include "engine/sdl/front_end.h"
