@@ -1,9 +1,11 @@
 // Love Drops: starts the engine in a window (or headless), installs the game and loads the
 // boot scene. Run with --help for the options.
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <string>
@@ -11,9 +13,9 @@
 #include <vector>
 
 #include "engine/app/engine.h"
-#include "engine/app/startup_timing.h"
 #include "engine/headless/headless_driver.h"
 #include "engine/log/log.h"
+#include "engine/log/startup_timing.h"
 #include "engine/render/offscreen_canvas.h"
 #include "engine/resources/resources.h"
 #include "engine/sdl/front_end.h"
@@ -37,40 +39,6 @@
 
 namespace {
 
-constexpr const char* kUsage = R"(Usage: lovedrops [options]
-
-  --headless              run without a window or sound
-  --seconds S             end the run after S seconds of game time
-  --screenshot S FILE     run S seconds (0 to 3600) of game time headless, save the screen as
-                          a PNG, exit; with --scenario, S seconds after its last command
-  --store FILE            keep progress in FILE instead of the user's data directory
-  --data DIR              read the game's data from DIR
-  --language CODE         act as if the system language were CODE (zh-Hans, zh-Hant, en, ja, ko, ...)
-  --no-native             run without the native part: no ads, rewarded videos never pay
-  --ad-config URL         fetch the ad configuration from URL
-  --seed N                seed the random numbers, 0 to 4294967295 (runs repeat exactly)
-  --scene NAME            the scene the app starts in (the boot redirect leads to Init)
-  --scenario FILE         play the scenario FILE headless with a store of its own, report
-                          what failed and exit non-zero on a failure (tests/scenarios/README.md)
-  --version               print the game's version
-  --log FILE              append every log line to FILE as well (a scenario keeps the console
-                          for its report and shows only the log's last lines)
-  --explore N|all         explore level N (or every implemented level) headless: every
-                          ending's shortest way as a scenario, stuck states, dead taps and
-                          items, a state graph and a summary (game/explore/README.md)
-  --depth D               with --explore: at most D actions on one path (default 10)
-  --jobs J                with --explore: J worker processes (default: one per core)
-  --out DIR               with --explore: where results go (default build/explore)
-  --accepted FILE         with --explore: findings listed there do not fail the run
-  --soak FRAMES           play FRAMES frames headless as a monkey would (random taps, picks,
-                          drops and back keys) over the levels and the screens around them,
-                          and report frames, endings, error lines and memory growth
-                          (game/soak/README.md); --seed N repeats a run
-  --levels LIST           with --soak: the levels to visit, as 25,1-24 (the default)
-  --max-growth MB         with --soak: fail when memory grows more than MB after warm-up
-  --help                  show this text
-)";
-
 struct Options {
     engine::EngineOptions engine;
     bool headless = false;
@@ -89,84 +57,195 @@ struct Options {
     game::SoakOptions soaking;
 };
 
+// Why a command line is refused; none when it is not.
+using Problem = std::optional<std::string>;
+
+// The command line after an option, read by that option one value at a time.
+class Values {
+public:
+    Values(const std::vector<std::string_view>& args, size_t& at, std::string_view option)
+        : args_(args), at_(at), option_(option) {}
+
+    std::string_view option() const { return option_; }
+    // The next argument, or none at the end of the line.
+    std::optional<std::string_view> next() {
+        if (at_ + 1 >= args_.size()) return std::nullopt;
+        return args_[++at_];
+    }
+    // The next argument into `text` (a text or a path); a missing or empty one is refused.
+    template <class Text>
+    Problem text(Text& text) {
+        std::optional<std::string_view> value = next();
+        if (!value || value->empty()) return std::string(option_) + " needs a value";
+        text = std::string(*value);
+        return std::nullopt;
+    }
+
+private:
+    const std::vector<std::string_view>& args_;
+    size_t& at_;
+    std::string_view option_;
+};
+
+// A run may last as long as one likes; a screenshot's time is played in one go.
+Problem readSeconds(Values& values, std::optional<double>& seconds, double longest) {
+    std::optional<std::string_view> text = values.next();
+    seconds = text ? game::readSeconds(*text, longest) : std::nullopt;
+    if (seconds) return std::nullopt;
+    return std::string(values.option()) + " needs a number of seconds " +
+           (longest == std::numeric_limits<double>::max()
+                ? std::string("(0 or more)")
+                : "from 0 to " + std::to_string(int(longest)));
+}
+
+Problem readExplore(Options& options, Values& values) {
+    std::string text;
+    if (Problem problem = values.text(text)) return problem;
+    return game::readExploreArgument(options.exploration, std::string(values.option()), text);
+}
+
+Problem readSoak(Options& options, Values& values) {
+    std::string text;
+    if (Problem problem = values.text(text)) return problem;
+    return game::readSoakArgument(options.soaking, std::string(values.option()), text);
+}
+
+// One option of the command line: its name, the values it takes as the usage names them, its
+// lines of the usage, and how it reads its values.
+struct Option {
+    std::string_view name;
+    std::string_view values;
+    std::string_view help;
+    Problem (*read)(Options& options, Values& values);
+};
+
+// In the order of the usage; one row per option.
+const Option kOptions[] = {
+    {"--headless", "", "run without a window or sound",
+     [](Options& o, Values&) -> Problem {
+         o.headless = true;
+         return std::nullopt;
+     }},
+    {"--seconds", "S", "end the run after S seconds of game time",
+     [](Options& o, Values& v) {
+         return readSeconds(v, o.seconds, std::numeric_limits<double>::max());
+     }},
+    {"--screenshot", "S FILE",
+     "run S seconds (0 to 3600) of game time headless, save the screen as\n"
+     "a PNG, exit; with --scenario, S seconds after its last command",
+     [](Options& o, Values& v) -> Problem {
+         if (Problem problem =
+                 readSeconds(v, o.screenshotSeconds, engine::Engine::kLongestRunSeconds))
+             return problem;
+         std::optional<std::string_view> file = v.next();
+         if (!file) return "--screenshot needs a file after the seconds";
+         o.screenshotFile = std::string(*file);
+         return std::nullopt;
+     }},
+    {"--store", "FILE", "keep progress in FILE instead of the user's data directory",
+     [](Options& o, Values& v) { return v.text(o.engine.storePath); }},
+    {"--data", "DIR", "read the game's data from DIR",
+     [](Options& o, Values& v) { return v.text(o.engine.dataRoot); }},
+    {"--language", "CODE",
+     "act as if the system language were CODE (zh-Hans, zh-Hant, en, ja, ko, ...)",
+     [](Options& o, Values& v) { return v.text(o.engine.languageOverride); }},
+    {"--no-native", "", "run without the native part: no ads, rewarded videos never pay",
+     [](Options& o, Values&) -> Problem {
+         o.native = false;
+         return std::nullopt;
+     }},
+    {"--ad-config", "URL", "fetch the ad configuration from URL",
+     [](Options& o, Values& v) { return v.text(o.adConfig); }},
+    {"--seed", "N", "seed the random numbers, 0 to 4294967295 (runs repeat exactly)",
+     [](Options& o, Values& v) -> Problem {
+         std::string text;
+         if (Problem problem = v.text(text)) return problem;
+         o.engine.randomSeed = game::readSeed(text);
+         if (!o.engine.randomSeed) return "--seed needs a whole number from 0 to 4294967295";
+         return std::nullopt;
+     }},
+    {"--scene", "NAME", "the scene the app starts in (the boot redirect leads to Init)",
+     [](Options& o, Values& v) { return v.text(o.scene); }},
+    {"--scenario", "FILE",
+     "play the scenario FILE headless with a store of its own, report\n"
+     "what failed and exit non-zero on a failure (tests/scenarios/README.md)",
+     [](Options& o, Values& v) { return v.text(o.scenario); }},
+    {"--version", "", "print the game's version",
+     [](Options&, Values&) -> Problem {
+         std::printf("lovedrops %s\n", game::BuildInfo::version().c_str());
+         std::exit(0);
+     }},
+    {"--log", "FILE",
+     "append every log line to FILE as well (a scenario keeps the console\n"
+     "for its report and shows only the log's last lines)",
+     [](Options& o, Values& v) { return v.text(o.logFile); }},
+    {"--explore", "N|all",
+     "explore level N (or every implemented level) headless: every\n"
+     "ending's shortest way as a scenario, stuck states, dead taps and\n"
+     "items, a state graph and a summary (game/explore/README.md)",
+     [](Options& o, Values& v) {
+         o.explore = true;
+         return readExplore(o, v);
+     }},
+    {"--depth", "D", "with --explore: at most D actions on one path (default 10)", readExplore},
+    {"--jobs", "J", "with --explore: J worker processes (default: one per core)", readExplore},
+    {"--out", "DIR", "with --explore: where results go (default build/explore)", readExplore},
+    {"--accepted", "FILE", "with --explore: findings listed there do not fail the run",
+     readExplore},
+    {"--soak", "FRAMES",
+     "play FRAMES frames headless as a monkey would (random taps, picks,\n"
+     "drops and back keys) over the levels and the screens around them,\n"
+     "and report frames, endings, error lines and memory growth\n"
+     "(game/soak/README.md); --seed N repeats a run",
+     [](Options& o, Values& v) {
+         o.soak = true;
+         return readSoak(o, v);
+     }},
+    {"--levels", "LIST", "with --soak: the levels to visit, as 25,1-24 (the default)",
+     [](Options& o, Values& v) {
+         o.soakArgument = true;
+         return readSoak(o, v);
+     }},
+    {"--max-growth", "MB", "with --soak: fail when memory grows more than MB after warm-up",
+     [](Options& o, Values& v) {
+         o.soakArgument = true;
+         return readSoak(o, v);
+     }},
+    {"--help", "", "show this text", nullptr},  // the usage itself, below
+};
+
+// "Usage: ..." and a line per option (more for a long help), each help beginning in column 27.
+std::string usage() {
+    constexpr size_t kHelpColumn = 26;
+    std::string text = "Usage: lovedrops [options]\n\n";
+    for (const Option& option : kOptions) {
+        std::string line = "  " + std::string(option.name);
+        if (!option.values.empty()) line += " " + std::string(option.values);
+        line.resize(std::max(line.size() + 1, kHelpColumn), ' ');
+        for (char c : option.help)
+            line += c == '\n' ? "\n" + std::string(kHelpColumn, ' ') : std::string(1, c);
+        text += line + "\n";
+    }
+    return text;
+}
+
 // Parses the command line; prints why and returns none on a bad one.
 std::optional<Options> parse(const std::vector<std::string_view>& args) {
     Options options;
     auto fail = [](const std::string& why) {
-        std::fprintf(stderr, "lovedrops: %s\n%s", why.c_str(), kUsage);
+        std::fprintf(stderr, "lovedrops: %s\n%s", why.c_str(), usage().c_str());
         return std::nullopt;
     };
     for (size_t i = 0; i < args.size(); ++i) {
-        std::string_view arg = args[i];
-        auto value = [&]() -> std::optional<std::string_view> {
-            if (i + 1 >= args.size()) return std::nullopt;
-            return args[++i];
-        };
-        if (arg == "--headless") {
-            options.headless = true;
-        } else if (arg == "--no-native") {
-            options.native = false;
-        } else if (arg == "--version") {
-            std::printf("lovedrops %s\n", game::BuildInfo::version().c_str());
+        const auto option = std::find_if(std::begin(kOptions), std::end(kOptions),
+                                         [&](const Option& o) { return o.name == args[i]; });
+        if (option == std::end(kOptions)) return fail("unknown option " + std::string(args[i]));
+        if (!option->read) {
+            std::fputs(usage().c_str(), stdout);
             std::exit(0);
-        } else if (arg == "--help") {
-            std::fputs(kUsage, stdout);
-            std::exit(0);
-        } else if (arg == "--seconds" || arg == "--screenshot") {
-            // A run may last as long as one likes; a screenshot's time is played in one go.
-            const bool screenshot = arg == "--screenshot";
-            const double longest = screenshot ? engine::Engine::kLongestRunSeconds
-                                              : std::numeric_limits<double>::max();
-            auto text = value();
-            auto seconds = text ? game::readSeconds(*text, longest) : std::nullopt;
-            if (!seconds)
-                return fail(std::string(arg) + " needs a number of seconds " +
-                            (screenshot ? "from 0 to " + std::to_string(int(longest))
-                                        : std::string("(0 or more)")));
-            if (!screenshot) {
-                options.seconds = seconds;
-            } else {
-                auto file = value();
-                if (!file) return fail("--screenshot needs a file after the seconds");
-                options.screenshotSeconds = seconds;
-                options.screenshotFile = std::string(*file);
-            }
-        } else if (arg == "--store" || arg == "--data" || arg == "--language" ||
-                   arg == "--ad-config" || arg == "--seed" || arg == "--scene" ||
-                   arg == "--scenario" || arg == "--log") {
-            auto text = value();
-            if (!text || text->empty()) return fail(std::string(arg) + " needs a value");
-            if (arg == "--store") options.engine.storePath = std::string(*text);
-            if (arg == "--data") options.engine.dataRoot = std::string(*text);
-            if (arg == "--language") options.engine.languageOverride = std::string(*text);
-            if (arg == "--ad-config") options.adConfig = std::string(*text);
-            if (arg == "--scene") options.scene = std::string(*text);
-            if (arg == "--scenario") options.scenario = std::string(*text);
-            if (arg == "--log") options.logFile = std::string(*text);
-            if (arg == "--seed") {
-                std::optional<uint32_t> seed = game::readSeed(*text);
-                if (!seed) return fail("--seed needs a whole number from 0 to 4294967295");
-                options.engine.randomSeed = *seed;
-            }
-        } else if (arg == "--explore" || arg == "--depth" || arg == "--jobs" || arg == "--out" ||
-                   arg == "--accepted") {
-            auto text = value();
-            if (!text || text->empty()) return fail(std::string(arg) + " needs a value");
-            if (arg == "--explore") options.explore = true;
-            if (auto problem = game::readExploreArgument(options.exploration, std::string(arg),
-                                                         std::string(*text)))
-                return fail(*problem);
-        } else if (arg == "--soak" || arg == "--levels" || arg == "--max-growth") {
-            auto text = value();
-            if (!text || text->empty()) return fail(std::string(arg) + " needs a value");
-            if (arg == "--soak") options.soak = true;
-            if (arg != "--soak") options.soakArgument = true;
-            if (auto problem =
-                    game::readSoakArgument(options.soaking, std::string(arg), std::string(*text)))
-                return fail(*problem);
-        } else {
-            return fail("unknown option " + std::string(arg));
         }
+        Values values(args, i, option->name);
+        if (Problem problem = option->read(options, values)) return fail(*problem);
     }
     if (!options.scenario.empty() && (!options.engine.storePath.empty() || options.seconds ||
                                       options.scene != game::Constant::InitScene))

@@ -10,10 +10,11 @@ if [ "$1" = test ]; then
     # one window test runs on an X server without a window manager.
     # The JDK: the JNI bridge's tests run on a real JVM, with Java stand-ins compiled by javac.
     # clang: CI builds and tests with it too (.ci/run).
+    # python3: the include layers test runs tools/include_cycles.py.
     # libclang-rt-14-dev: clang's sanitizer and libFuzzer libraries (the fuzz preset), only
     # recommended by Debian 12's clang and so not installed with it here.
     packages="$packages libgtest-dev libbenchmark-dev libegl-mesa0 libgl1-mesa-dri xvfb \
-openjdk-17-jdk-headless clang libclang-rt-14-dev"
+openjdk-17-jdk-headless clang libclang-rt-14-dev python3"
 fi
 if [ "$1" = package ]; then
     # The Debian package's checks: lintian, AppStream and desktop-entry validators.

@@ -2,12 +2,12 @@
 
 #include <cstdio>
 
-#include "engine/app/startup_timing.h"
 #include "engine/audio/audio.h"
 #include "engine/bridge/native_messages.h"
 #include "engine/engine_components.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/log/startup_timing.h"
 #include "engine/resources/resources.h"
 #include "engine/scene/scene_library.h"
 #include "engine/store/store.h"

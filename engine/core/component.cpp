@@ -49,10 +49,6 @@ void Component::cancelInvoke(std::string_view operation) {
     if (World* w = world()) w->scheduler().cancelInvoke(*this, operation);
 }
 
-void Component::cancelAllInvokes() {
-    cancelInvoke({});
-}
-
 bool Component::isInvoking(std::string_view operation) const {
     World* w = world();
     return w && w->scheduler().isInvoking(*this, operation);

@@ -66,7 +66,6 @@ public:
     // names it for cancelInvoke and isInvoking.
     void invoke(std::function<void()> call, std::string label, float seconds);
     void cancelInvoke(std::string_view operation);
-    void cancelAllInvokes();
     bool isInvoking(std::string_view operation) const;
 
     // Routines run until they finish, are stopped, or their object is hidden or destroyed.

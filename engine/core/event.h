@@ -35,7 +35,6 @@ public:
 
     void invoke() const;
     void addListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-    void clearListeners() { listeners_.clear(); }
     bool empty() const { return bindings.empty() && listeners_.empty(); }
 
 private:

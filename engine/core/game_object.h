@@ -95,8 +95,6 @@ public:
     template <class T>
     T* getComponentInChildren(bool includeHidden = false) const;
     template <class T>
-    std::vector<T*> getComponentsInChildren(bool includeHidden = false) const;
-    template <class T>
     T* getComponentInParent() const;
     Component* getComponent(const TypeInfo& type) const;
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
@@ -154,16 +152,6 @@ T* GameObject::getComponentInChildren(bool includeHidden) const {
         if (T* found = child->getComponentInChildren<T>(includeHidden)) return found;
     }
     return nullptr;
-}
-
-template <class T>
-std::vector<T*> GameObject::getComponentsInChildren(bool includeHidden) const {
-    std::vector<T*> found;
-    visit([&](const GameObject& o) {
-        if (includeHidden || o.activeInHierarchy())
-            for (T* c : o.getComponents<T>()) found.push_back(c);
-    });
-    return found;
 }
 
 template <class T>

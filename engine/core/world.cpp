@@ -101,14 +101,6 @@ GameObject* World::find(std::string_view name) const {
     return found;
 }
 
-GameObject* World::findByInstanceId(InstanceId id) const {
-    GameObject* found = nullptr;
-    forEachObject([&](GameObject& o) {
-        if (!found && o.instanceId() == id) found = &o;
-    });
-    return found;
-}
-
 // ---- lifecycle -------------------------------------------------------------------------
 
 void World::activate(GameObject& object) {

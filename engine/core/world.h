@@ -56,7 +56,6 @@ public:
 
     // The first shown object with this name, searching every scene.
     GameObject* find(std::string_view name) const;
-    GameObject* findByInstanceId(InstanceId id) const;
     template <class T>
     T* findObjectOfType(bool includeHidden = false) const;
     template <class T>

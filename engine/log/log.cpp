@@ -6,6 +6,7 @@
 #include <fstream>
 #include <map>
 
+#include "engine/log/loop_thread.h"
 #include "engine/log/printable_for_log.h"
 
 namespace engine {
@@ -22,7 +23,9 @@ struct LogState {
     Log::ListenerId nextListener = 1;
 };
 
-LogState& state() {
+// Every use of the log goes through here, with the name of the function used.
+LogState& state(const char* function = __builtin_FUNCTION(), const char* file = __builtin_FILE()) {
+    expectLoopThread(function, file);
     static LogState instance;
     return instance;
 }

@@ -17,6 +17,9 @@ enum class LogLevel { Info, Warning, Error };
 // bytes that are not UTF-8 are written as \xNN (see printableForLog), everywhere it goes. The ring
 // keeps a long run's memory flat; whoever needs to see every line of a run (the scenario runner's
 // `expect log`) listens.
+//
+// Loop thread only (engine/log/loop_thread.h): code on another thread keeps what it would log
+// for the loop to write.
 class Log {
 public:
     // Lines the ring keeps: a few minutes of a busy level, far more than a failure report's

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "engine/core/utf8.h"
+#include "engine/unicode/utf8.h"
 
 namespace engine {
 namespace {
@@ -28,7 +28,7 @@ std::string printableForLog(std::string_view text) {
     printable.reserve(text.size());
     size_t at = 0;
     while (at < text.size()) {
-        const size_t length = wellFormedUtf8Length(text, at);
+        const size_t length = utf8SequenceLength(text, at, Utf8Form::Strict);
         if (length == 0) {
             appendEscaped(printable, text.substr(at, 1));
             ++at;

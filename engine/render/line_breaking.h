@@ -24,8 +24,4 @@ using TextWidth = std::function<float(std::u32string_view)>;
 std::vector<std::u32string> breakLines(std::u32string_view text, std::optional<float> maxWidth,
                                        const TextWidth& width);
 
-// UTF-8 to code points and back; a malformed byte becomes U+FFFD.
-std::u32string decodeUtf8(std::string_view text);
-std::string encodeUtf8(std::u32string_view text);
-
 }  // namespace engine

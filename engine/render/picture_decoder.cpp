@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/app/startup_timing.h"
+#include "engine/log/startup_timing.h"
 #include "engine/resources/picture.h"
 
 namespace engine {

@@ -10,6 +10,7 @@
 
 #include "engine/render/fonts.h"
 #include "engine/render/line_breaking.h"
+#include "engine/unicode/utf8.h"
 
 namespace engine {
 namespace {
@@ -126,19 +127,21 @@ float verticalAnchor(TextAlign align) {
 
 namespace {
 
-bool startsCharacter(char byte) {
-    return (static_cast<unsigned char>(byte) & 0xC0) != 0x80;  // not a UTF-8 continuation byte
-}
-
+// Drawn texts are read in the lenient form: a byte that starts no character at all is drawn as
+// one replacement character.
 size_t countCharacters(std::string_view text) {
-    return size_t(std::count_if(text.begin(), text.end(), startsCharacter));
+    size_t count = 0;
+    for (size_t at = 0; at < text.size(); at += utf8CharacterLength(text, at, Utf8Form::Lenient))
+        ++count;
+    return count;
 }
 
 // The byte where the character after the first `count` starts (the text's size if none does).
 size_t startOfCharacter(std::string_view text, size_t count) {
-    for (size_t i = 0; i < text.size(); ++i)
-        if (startsCharacter(text[i]) && count-- == 0) return i;
-    return text.size();
+    size_t at = 0;
+    for (; at < text.size() && count > 0; --count)
+        at += utf8CharacterLength(text, at, Utf8Form::Lenient);
+    return at;
 }
 
 struct ShapedBlock {
@@ -171,7 +174,7 @@ ShapedBlock shape(std::string_view text, const TextStyle& style, LineShaper& sha
                           std::to_string(kMostTextCharacters) + ": drawn from its first ones";
         text = text.substr(0, startOfCharacter(text, kMostTextCharacters));
     }
-    std::u32string characters = decodeUtf8(text);
+    std::u32string characters = decodeUtf8(text, Utf8Form::Lenient);
     std::optional<float> maxWidth;
     if (style.wrapWidth) maxWidth = float(*style.wrapWidth);
     std::vector<std::u32string> lines =

@@ -3,9 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
-#include "engine/app/startup_timing.h"
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
+#include "engine/log/startup_timing.h"
 #include "engine/render/picture_decoder.h"
 #include "engine/resources/picture.h"
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "engine/log/loop_thread.h"
+
 namespace engine {
 namespace {
 
@@ -56,6 +58,7 @@ std::shared_ptr<DataSource>& currentSource() {
 }  // namespace
 
 void DataFiles::setSource(std::shared_ptr<DataSource> source) {
+    expectLoopThread();
     currentSource() = source ? std::move(source) : std::make_shared<SdlFileSource>();
 }
 

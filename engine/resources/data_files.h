@@ -29,8 +29,11 @@ class DataFiles {
 public:
     static constexpr size_t kWholeFile = std::numeric_limits<size_t>::max();
 
-    // Null puts back the default source, SDL's file streams.
+    // Null puts back the default source, SDL's file streams. Loop thread only
+    // (engine/log/loop_thread.h), and only while no picture decodes.
     static void setSource(std::shared_ptr<DataSource> source);
+    // Any thread: the picture decoder's workers read pictures through here, so a source must be
+    // safe to read from several threads at once.
     static std::optional<std::string> read(const std::filesystem::path& file,
                                            size_t limit = kWholeFile);
     static bool isFile(const std::filesystem::path& file);

@@ -8,9 +8,9 @@
 #include <thread>
 
 #include "engine/app/engine.h"
-#include "engine/app/startup_timing.h"
 #include "engine/audio/audio.h"
 #include "engine/log/log.h"
+#include "engine/log/startup_timing.h"
 #include "engine/render/offscreen_canvas.h"
 #include "engine/sdl/frame_clock.h"
 #include "engine/sdl/game_window.h"

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/log/log.h"
+#include "engine/log/loop_thread.h"
 #include "engine/store/store_database.h"
 #include "engine/system/utc_time.h"
 
@@ -90,6 +91,7 @@ fs::path moveAside(const fs::path& path) {
 }  // namespace
 
 Store& Store::instance() {
+    expectLoopThread();
     static Store store;
     return store;
 }

@@ -28,6 +28,7 @@ namespace engine {
 // last attempt, and at close(); once that succeeds the file serves again.
 class Store {
 public:
+    // Loop thread only (engine/log/loop_thread.h), like every use of the store.
     static Store& instance();
 
     // How long the memory copy waits before it tries the file again, in seconds of wall time

@@ -1,22 +1,12 @@
 #include "game/core/hud.h"
 
-#include <algorithm>
-
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
 #include "engine/resources/resources.h"
+#include "engine/unicode/utf8.h"
 
 namespace game {
 namespace {
-
-// Bytes of the UTF-8 character that starts with `lead`; a stray byte counts alone, so bad
-// text still shows and ends.
-size_t characterLength(unsigned char lead) {
-    if (lead >= 0xF0 && lead < 0xF8) return 4;
-    if (lead >= 0xE0) return lead < 0xF0 ? 3 : 1;
-    if (lead >= 0xC0) return 2;
-    return 1;
-}
 
 constexpr int kFadeSteps = 10;  // opacity 100 %, 90 %, ... 0 %
 
@@ -69,8 +59,9 @@ void HUD::startReveal(const std::string& desc) {
 engine::Routine HUD::ReadDescription(std::string desc) {
     desc_text->text.clear();
     for (size_t at = 0; at < desc.size();) {
-        const size_t length =
-            std::min(characterLength(static_cast<unsigned char>(desc[at])), desc.size() - at);
+        // One character at a time as the Text draws them: a stray byte counts alone, so bad
+        // text still shows and ends.
+        const size_t length = engine::utf8CharacterLength(desc, at, engine::Utf8Form::Lenient);
         desc_text->text.append(desc, at, length);
         at += length;
         if (!desc_panel->activeInHierarchy()) desc_panel->setActive(true);

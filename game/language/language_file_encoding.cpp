@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/core/utf8.h"
+#include "engine/unicode/utf8.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ std::optional<std::string> encodingFault(std::string_view line) {
     };
     for (size_t i = 0; i < line.size();) {
         if (line[i] == '\0') return fault("a NUL byte", i);
-        const size_t length = engine::wellFormedUtf8Length(line, i);
+        const size_t length = engine::utf8SequenceLength(line, i, engine::Utf8Form::Strict);
         if (length == 0) return fault("not UTF-8", i);
         i += length;
     }

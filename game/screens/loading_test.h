@@ -8,6 +8,8 @@
 
 namespace game {
 
+// A component of the game, not a unit test: scene files place it by its registered type
+// name, which therefore stays as it is.
 // For trying the two screens together: one frame after it starts, loads the play scene on
 // top of the start scene, or the start scene on top of any other.
 class LoadingTest : public engine::Component {

@@ -11,6 +11,8 @@
 
 namespace game {
 
+// A component of the game, not a unit test: scene files place it by its registered type
+// name, which therefore stays as it is.
 // An authoring check of the picture assignments, placed in a scene by hand: it matches item
 // and achievement pictures to the tables' entries by file name and logs the first entry left
 // without one ("图片为空,id为" + id). Item pictures are named after the id plus two and the

@@ -13,6 +13,7 @@
 #include "engine/render/line_breaking.h"
 #include "engine/render/text_fit.h"
 #include "engine/resources/resources.h"
+#include "engine/unicode/utf8.h"
 #include "tests/data/data_folder.h"
 
 // The text-fit check: every text object of every scene file, in each of the five languages,
@@ -136,7 +137,7 @@ std::vector<Finding> check(const Label& label, const std::string& text, const ch
     const engine::TextFit fit =
         engine::fitText(text, label.fontSize, label.bold, label.wrap, label.box, label.shrink);
     const float overflow = std::max(fit.block.x / label.box.x, fit.block.y / label.box.y);
-    const std::u32string whole = engine::decodeUtf8(text);
+    const std::u32string whole = engine::decodeUtf8(text, engine::Utf8Form::Lenient);
     const std::vector<std::u32string>& lines = fit.lines;
     std::ostringstream where;
     where << language << " " << label.where << " (" << label.box.x << " x " << label.box.y << ", "

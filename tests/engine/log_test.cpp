@@ -5,9 +5,12 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/log/log.h"
+#include "engine/resources/data_files.h"
+#include "engine/store/store.h"
 
 namespace {
 
@@ -131,6 +134,36 @@ TEST_F(LogTest, AnUnwritableFileIsRefused) {
     EXPECT_FALSE(Log::setFile("/nonexistent-folder/log.txt"));
     Log::info("still logged");
     EXPECT_TRUE(Log::contains("still logged"));
+}
+
+// What is loop thread only stops a debug build at once when another thread calls it, naming the
+// function, instead of racing the loop.
+TEST(LoopThreadTest, ACallFromAnotherThreadAbortsNamingTheFunction) {
+#ifdef NDEBUG
+    GTEST_SKIP() << "checked in debug builds only";
+#else
+    // Each case runs in a fresh run of this test, whose main thread is the loop's.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct Case {
+        const char* function;
+        void (*call)();
+    };
+    const Case cases[] = {
+        {"write", [] { Log::info("off the loop"); }},
+        {"instance", [] { engine::Store::instance(); }},
+        {"setSource", [] { engine::DataFiles::setSource(nullptr); }},
+    };
+    for (const Case& c : cases) {
+        EXPECT_DEATH(
+            {
+                Log::setEchoToStderr(false);
+                Log::info("the loop's own line");
+                std::thread(c.call).join();
+            },
+            std::string(c.function) + "\\(\\) is loop thread only")
+            << c.function;
+    }
+#endif
 }
 
 }  // namespace

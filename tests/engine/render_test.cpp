@@ -28,6 +28,7 @@
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/unicode/utf8.h"
 #include "tests/support/largest_sdl_allocation.h"
 
 namespace engine {
@@ -400,7 +401,8 @@ float tenEach(std::u32string_view text) {
 
 std::vector<std::string> linesOf(const char* text, std::optional<float> maxWidth) {
     std::vector<std::string> lines;
-    for (const std::u32string& line : breakLines(decodeUtf8(text), maxWidth, tenEach))
+    for (const std::u32string& line :
+         breakLines(decodeUtf8(text, Utf8Form::Lenient), maxWidth, tenEach))
         lines.push_back(encodeUtf8(line));
     return lines;
 }
@@ -566,14 +568,6 @@ TEST_F(RenderTest, AFontThatCannotBeOpenedIsNamed) {
             << c.what;
     }
     Resources::setRoot(kSourceDir / "data");
-}
-
-TEST(LineBreakingTest, Utf8RoundTripsAndMalformedBytesBecomeReplacements) {
-    const std::string mixed = "Love 爱情 사랑 😀";
-    EXPECT_EQ(encodeUtf8(decodeUtf8(mixed)), mixed);
-    EXPECT_EQ(decodeUtf8("a\xFF"
-                         "b\xE4\xB8"),
-              (std::u32string{U'a', 0xFFFD, U'b', 0xFFFD, 0xFFFD}));
 }
 
 }  // namespace

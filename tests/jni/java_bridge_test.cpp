@@ -52,6 +52,10 @@ TEST_F(JavaBridgeTest, CallsStaticMethodsWithEveryArgumentKindAndConvertsTheResu
     ASSERT_TRUE(made);
     EXPECT_EQ(std::get<std::string>(made->call("label")), "a");
     EXPECT_EQ(std::get<int>(made->call("length", {std::string("🌸花")})), 2);
+    EXPECT_EQ(std::get<int>(made->call("length", {std::string("a\x80"
+                                                              "b")})),
+              3)
+        << "a byte that is not UTF-8 is one U+FFFD and leaves the next character alone";
     EXPECT_EQ(std::get<std::string>(cls->callStatic("labelOf", {made})), "a");
     EXPECT_EQ(std::get<std::string>(cls->callStatic("labelOf", {std::shared_ptr<NativeObject>()})),
               "null");

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/unicode/utf8.h"
+
 namespace engine {
 namespace {
 
@@ -24,24 +26,6 @@ struct AttachedThread {
         if (vm) vm->DetachCurrentThread();
     }
 };
-
-void appendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out += char(c);
-    } else if (c < 0x800) {
-        out += char(0xC0 | (c >> 6));
-        out += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += char(0xE0 | (c >> 12));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    } else {
-        out += char(0xF0 | (c >> 18));
-        out += char(0x80 | ((c >> 12) & 0x3F));
-        out += char(0x80 | ((c >> 6) & 0x3F));
-        out += char(0x80 | (c & 0x3F));
-    }
-}
 
 }  // namespace
 
@@ -116,13 +100,8 @@ std::string JavaEnvironment::takeException(JNIEnv* env) {
 jstring toJavaString(JNIEnv* env, const std::string& utf8) {
     std::vector<jchar> units;
     units.reserve(utf8.size());
-    for (size_t i = 0; i < utf8.size();) {
-        const auto lead = static_cast<unsigned char>(utf8[i]);
-        const int length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        char32_t c = length == 1 ? lead : lead & (0x3F >> (length - 1));
-        for (int k = 1; k < length && i + k < utf8.size(); ++k)
-            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
-        i += length;
+    // Strict: a byte that is not UTF-8 reaches Java as U+FFFD, never as a stray surrogate.
+    for (char32_t c : decodeUtf8(utf8, Utf8Form::Strict)) {
         if (c >= 0x10000) {
             c -= 0x10000;
             units.push_back(jchar(0xD800 + (c >> 10)));

@@ -1,9 +1,11 @@
-#include "engine/app/startup_timing.h"
+#include "engine/log/startup_timing.h"
 
 #include <array>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+
+#include "engine/log/loop_thread.h"
 
 namespace engine {
 namespace {
@@ -11,12 +13,13 @@ namespace {
 constexpr std::array<const char*, size_t(StartupTiming::Phase::Count)> kPhaseNames = {
     "video", "store", "scene", "picture-decode", "texture-creation", "text-raster", "present"};
 
+// The picture decoder's workers time their decoding too: what they read (`reported`) or add to
+// (`nanoseconds`) is atomic; the rest is set before any worker starts or touched by the loop only.
 struct Record {
-    const char* scene = std::getenv("LOVEDROPS_STARTUP_TIMES");
-    bool enabled = scene != nullptr;
-    bool reported = false;
-    StartupTiming::Clock::time_point main;
-    // Pictures are decoded on a worker thread too.
+    const char* const scene = std::getenv("LOVEDROPS_STARTUP_TIMES");
+    const bool enabled = scene != nullptr;
+    std::atomic<bool> reported = false;
+    StartupTiming::Clock::time_point main;  // loop thread only
     std::array<std::atomic<long long>, kPhaseNames.size()> nanoseconds{};
 };
 
@@ -36,6 +39,7 @@ bool StartupTiming::enabled() {
 }
 
 void StartupTiming::markMain() {
+    expectLoopThread();
     if (enabled()) record().main = Clock::now();
 }
 
@@ -46,6 +50,7 @@ void StartupTiming::add(Phase phase, Clock::duration spent) {
 }
 
 void StartupTiming::frameShown(const std::string& activeScene) {
+    expectLoopThread();
     if (!enabled() || activeScene != record().scene) return;
     const Clock::time_point now = Clock::now();
     Record& kept = record();

@@ -25,9 +25,12 @@ public:
         Count
     };
 
+    // Any thread (the picture decoder's workers time their decoding).
     static bool enabled();
-    static void markMain();
     static void add(Phase phase, Clock::duration spent);
+
+    // Loop thread only.
+    static void markMain();
     // After a frame is shown: prints the phases and the time (now) when `activeScene` is the
     // scene timed; later calls print nothing.
     static void frameShown(const std::string& activeScene);
