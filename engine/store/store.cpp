@@ -210,10 +210,12 @@ void Store::useFile(const fs::path& path) {
     }
     if (!result.database) {
         const SaveProblem cause = causeOfFailedOpen(file, result.cause);
-        // The file cannot be written, yet its progress is served whenever it can be read.
-        StoreDatabase::OpenResult reading = pathExists(file)
-                                                ? StoreDatabase::openFileForReading(file)
-                                                : StoreDatabase::OpenResult{};
+        // A file that cannot be written is still read, and its progress served, whenever it can
+        // be (not while another program holds it locked, when it may be half written).
+        const bool readable =
+            (cause == SaveProblem::readOnly || cause == SaveProblem::diskFull) && pathExists(file);
+        StoreDatabase::OpenResult reading =
+            readable ? StoreDatabase::openFileForReading(file) : StoreDatabase::OpenResult{};
         if (!reading.database) {
             Log::error("store: cannot open " + file.string() + " (" + result.problem + "); " +
                        kMemoryOnly);
