@@ -348,6 +348,7 @@ StoreDatabase::OpenResult StoreDatabase::openFileForReading(const std::filesyste
     std::unique_ptr<StoreDatabase> database(new StoreDatabase(connection, true));
     if (std::string prepared = database->prepareAll(); !prepared.empty())
         return {nullptr, prepared};
+    database->setBusyTimeout(0);
     return {std::move(database), {}};
 }
 
@@ -394,6 +395,7 @@ bool StoreDatabase::isReadOnly() const {
 }
 
 void StoreDatabase::setBusyTimeout(int milliseconds) {
+    busyTimeoutMilliseconds_ = milliseconds;
     sqlite3_busy_timeout(connection_, milliseconds);
 }
 
@@ -420,7 +422,9 @@ int StoreDatabase::markGeneration() {
 StoreDatabase::WriteResult StoreDatabase::inTransaction(const std::function<int()>& body,
                                                         std::string_view what) {
     int code = SQLITE_BUSY;
-    for (int attempt = 0; attempt < kWriteAttempts && isBusyCode(code); ++attempt) {
+    // With a busy timeout SQLite has waited already; without one, a few tries at once.
+    const int attempts = busyTimeoutMilliseconds_ > 0 ? 1 : kWriteAttempts;
+    for (int attempt = 0; attempt < attempts && isBusyCode(code); ++attempt) {
         // IMMEDIATE takes the write lock first, so that the generation is read and marked by
         // the only writer.
         code = sqlite3_exec(connection_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);

@@ -106,6 +106,7 @@ private:
 
     sqlite3* connection_;
     bool isFile_;
+    int busyTimeoutMilliseconds_ = 0;
     sqlite3_stmt* select_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* delete_ = nullptr;
