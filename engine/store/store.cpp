@@ -209,6 +209,7 @@ void Store::useFile(const fs::path& path) {
                    " of its keys");
     }
     if (!result.database) {
+        if (found) raiseProblem(*found);  // what was set aside is told before what follows
         const SaveProblem cause = causeOfFailedOpen(file, result.cause);
         // A file that cannot be written is still read, and its progress served, whenever it can
         // be (not while another program holds it locked, when it may be half written).
