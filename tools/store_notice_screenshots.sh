@@ -54,7 +54,7 @@ for problem in damaged readonly full; do
     for language in zh-Hans zh-Hant en ja ko; do
         frame="$scratch/$problem-$language.png"
         shoot "$problem" "$language" "$frame"
-        frames="$frames $frame[1080x440+0+280]"  # the top of the screen, where the notice shows
+        frames="$frames ${frame}[1080x440+0+280]"  # the top of the screen, where the notice shows
     done
 done
 # shellcheck disable=SC2086 # one word per frame
