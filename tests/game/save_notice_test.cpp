@@ -2,16 +2,16 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <filesystem>
 #include <string>
 
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
-#include "game/core/save_notice.h"
 #include "game/core/game_setup.h"
+#include "game/core/save_notice.h"
 #include "tests/game/spine_fixture.h"
 
 namespace {
@@ -73,7 +73,8 @@ TEST_F(SaveNoticeTest, StoreThatTakesNoWritesIsToldOnceOnTheScreenInThePlayersLa
 TEST_F(SaveNoticeTest, DamagedStoreIsToldWithWhatWasKeptAndWhereTheCopyLies) {
     const fs::path file = directory_ / "store.sqlite";
     ASSERT_TRUE(engine::Store::open(file));
-    for (int i = 0; i < 200; ++i) store().setString("Item" + std::to_string(i), std::string(60, 'x'));
+    for (int i = 0; i < 200; ++i)
+        store().setString("Item" + std::to_string(i), std::string(60, 'x'));
     engine::Store::close();
     std::string bytes;
     {

@@ -317,6 +317,7 @@ TEST(StoreMatrix, EveryDamagedStoreStartsSoundAndReadsBackWhatTheRunWrote) {
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         const fs::path file = fs::path(pattern) / "store.sqlite";
         const std::string outcome = inChild([&] { return outcomeOf(c, file); });
+        chmod(pattern.c_str(), 0700);  // a folder made read-only by its mode
         fs::remove_all(pattern);
         if (outcome == "skipped") {
             ++skipped;
