@@ -21,10 +21,7 @@ void NvZhu04::lofu() {
 }
 
 void NvZhu04::qiao() {
-    CloseObj({"bingkuai", "nvzhu", "ronghua"});
-    OpenObj({"suibing", "nvzhuda"});
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"bingkuai", "nvzhu", "ronghua"}, {"suibing", "nvzhuda"}, spNO).GameOver();
 }
 
 void NvZhu04::bind(engine::Binder<NvZhu04>& b) {
