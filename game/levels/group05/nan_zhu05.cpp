@@ -10,10 +10,7 @@ void NanZhu05::PlayAction() {
 }
 
 void NanZhu05::san() {
-    CloseObj("nanzhu");
-    OpenObj("nanzhumeng");
-    setPicture("failed2", XiaYu::instance->isOpen ? spNO2 : spNO);
-    GameOver();
+    endWith({"nanzhu"}, {"nanzhumeng"}, XiaYu::instance->isOpen ? spNO2 : spNO).GameOver();
 }
 
 void NanZhu05::bind(engine::Binder<NanZhu05>& b) {

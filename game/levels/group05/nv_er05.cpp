@@ -10,10 +10,7 @@ void NvEr05::PlayAction() {
 }
 
 void NvEr05::san() {
-    CloseObj("nver");
-    OpenObj("nversan");
-    setPicture("failed2", XiaYu::instance->isOpen ? spNO2 : spNO);
-    GameOver();
+    endWith({"nver"}, {"nversan"}, XiaYu::instance->isOpen ? spNO2 : spNO).GameOver();
 }
 
 void NvEr05::bind(engine::Binder<NvEr05>& b) {

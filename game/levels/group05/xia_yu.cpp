@@ -15,8 +15,7 @@ void XiaYu::awake() {
 
 void XiaYu::xiayu() {
     playAsEffect(audioSource2);  // every tap is heard, even while the rain is on its way
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     rotate("fengcheye", {0, 0, 720}, 4.5f, kDefaultEase, RotateMode::FullAngle);
     after(0.5f, &XiaYu::yun);
 }
