@@ -38,14 +38,12 @@ void MiFeng11::onClick() {
 
 void MiFeng11::shibai() {
     unlock();
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith(spNO).GameOver();
 }
 
 void MiFeng11::nverhua() {
     OpenObj("dongshan");
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     shanzi1();
 }
 
