@@ -33,10 +33,7 @@ void ErDuo12::dong2() {
 }
 
 void ErDuo12::sq() {
-    CloseObj("tuzi");
-    OpenObj("tuzisq");
-    setPicture("failed2", spNO);
-    GameOver("挖出小兔子");
+    endWith({"tuzi"}, {"tuzisq"}, spNO).GameOver("挖出小兔子");
 }
 
 }  // namespace game

@@ -21,10 +21,8 @@ void Shouji12::onClick() {
 }
 
 void Shouji12::cheng() {
-    CloseObj({"shouji", "nanzhu", "nvzhu"});
-    OpenObj({"nanzhuxiao", "nvzhuxiao"});
-    setPicture("success", spYES);
-    GameCompelete("取回手机");
+    endWith({"shouji", "nanzhu", "nvzhu"}, {"nanzhuxiao", "nvzhuxiao"}, spYES)
+        .GameCompelete("取回手机");
 }
 
 void Shouji12::dong1() {
@@ -35,10 +33,7 @@ void Shouji12::dong1() {
 void Shouji12::dong2() {
     count = count + 1;
     if (count == kRabbitAngry) {
-        CloseObj("tuzi");
-        OpenObj("tuzisq");
-        setPicture("failed2", spNO);
-        GameOver();
+        endWith({"tuzi"}, {"tuzisq"}, spNO).GameOver();
     } else {
         rotateWorld("shouji", {0, 0, 0}, 0.3f, Ease::Linear).then(&Shouji12::dong1);
     }
