@@ -73,10 +73,7 @@ void Ma13::feili() {
 void Ma13::feili2() {
     ++n;
     if (n >= 4) {
-        CloseObj("ma3");
-        OpenObj("ruan");
-        setPicture("failed2", spNO2);
-        GameOver();
+        endWith({"ma3"}, {"ruan"}, spNO2).GameOver();
         return;
     }
     setPicture("ma3", ma1);
@@ -85,10 +82,7 @@ void Ma13::feili2() {
 
 void Ma13::onClick() {
     if (isPulling) return;
-    CloseObj("nvzhu");
-    OpenObj("nvzhuku");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"nvzhu"}, {"nvzhuku"}, spNO).GameOver();
 }
 
 void Ma13::bind(engine::Binder<Ma13>& b) {

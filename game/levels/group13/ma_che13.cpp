@@ -73,8 +73,7 @@ void MaChe13::zou5() {
 }
 
 void MaChe13::chengg() {
-    setPicture("success", spYES);
-    GameCompelete("同坐马车");
+    endWith(spYES).GameCompelete("同坐马车");
 }
 
 void MaChe13::bind(engine::Binder<MaChe13>& b) {

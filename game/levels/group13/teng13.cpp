@@ -17,8 +17,7 @@ void Teng13::PlayAction() {
 }
 
 void Teng13::zhang() {
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     CloseImageRaycast("muban");
     OpenObj("shengzhang");
     teng = GetObj("shengzhang");
