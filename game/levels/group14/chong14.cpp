@@ -64,10 +64,7 @@ void Chong14::dajia2() {
         return;
     }
     unlock();
-    CloseObj({"dajia", "chonghuo", "nanzhu", "nvzhu", "naner"});
-    OpenObj("da");
-    setPicture("failed2", spNO);
-    GameOver("暴怒独角仙");
+    endWith({"dajia", "chonghuo", "nanzhu", "nvzhu", "naner"}, {"da"}, spNO).GameOver("暴怒独角仙");
 }
 
 // The bar may be full: the beetle flies off all the same.

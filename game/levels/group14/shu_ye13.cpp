@@ -14,8 +14,7 @@ void ShuYe13::PlayAction() {
 
 void ShuYe13::Sao() {
     if (c == 0) {
-        if (isLocked()) return;
-        lock();
+        if (!takeLock()) return;
         OpenObj("jimao2");
         rect = GetObj("jimao2");
     }
