@@ -24,8 +24,7 @@ void LongXia17::longxia() {
             OpenObj("dalongxia");
             break;
         case 0:
-            if (isLocked()) return;
-            lock();
+            if (!takeLock()) return;
             CloseObj("longxia");
             OpenObj("dalongxia");
             after(0.4f, &LongXia17::hui);

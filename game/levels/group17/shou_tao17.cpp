@@ -11,8 +11,7 @@ void ShouTao17::PlayAction() {
 }
 
 void ShouTao17::luo() {
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     OpenObj("guai2");
     luo1();
 }
@@ -36,8 +35,7 @@ void ShouTao17::luo3() {
 
 void ShouTao17::bai() {
     unlock();
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith(spNO).GameOver();
 }
 
 }  // namespace game

@@ -40,8 +40,7 @@ void YuGan17::onClick() {
     if (rodInPlay != 0) return;
     count = count + 1;
     if (count > int(kCatches.size())) return;
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     rodInPlay = count;
     CloseImageRaycast("yugan1");
     dong();
