@@ -14,8 +14,7 @@ void Wang18::kao() {
     if (c == 0) {
         OpenObj("p3");
         p3 = GetObj("p3");
-        if (isLocked()) return;
-        lock();
+        if (!takeLock()) return;
     }
     c = c + 1;
     moveX(p3, -22, 0.4f, Ease::Linear).then(&Wang18::kao2);
@@ -34,10 +33,7 @@ void Wang18::bai() {
     CloseObj("p3");
     OpenObj("kaop");
     unlock();
-    CloseObj({"baobiao", "nanzhu", "nvzhu"});
-    OpenObj("sk");
-    setPicture("failed2", spNO);
-    GameOver("三人烧烤");
+    endWith({"baobiao", "nanzhu", "nvzhu"}, {"sk"}, spNO).GameOver("三人烧烤");
 }
 
 }  // namespace game
