@@ -19,10 +19,7 @@ void NvZhu21::nvpu() {
 }
 
 void NvZhu21::nvbian() {
-    CloseObj({"nanzhu", "nvzhu"});
-    OpenObj({"nvxi", "nanpa"});
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"nanzhu", "nvzhu"}, {"nvxi", "nanpa"}, spNO).GameOver();
 }
 
 void NvZhu21::nvdai() {

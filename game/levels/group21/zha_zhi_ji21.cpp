@@ -60,10 +60,7 @@ void ZhaZhiJi21::juice(const char* carrier) {
 }
 
 void ZhaZhiJi21::breaks() {
-    CloseObj("zhaziji");
-    OpenObj("liekai");
-    setPicture("failed2", spNO);
-    GameOver("双马尾女仆榨果汁");
+    endWith({"zhaziji"}, {"liekai"}, spNO).GameOver("双马尾女仆榨果汁");
 }
 
 }  // namespace game
