@@ -17,8 +17,7 @@ void XiaYu25::awake() {
 
 void XiaYu25::xiayu() {
     playAsEffect(audioSource2);
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     rotate("fengcheye", {0, 0, 720}, 4.5f, kDefaultEase, RotateMode::FullAngle);
     after(0.5f, &XiaYu25::yun);
 }
