@@ -10,19 +10,19 @@ void NanEr::PlayAction() {
 }
 
 void NanEr::She() {
-    if (c == 0) {
+    if (swingCount == 0) {
         CloseObj("naner");
         OpenObj({"nanerc", "chas"});
         rect = GetObj("chas");
         if (!takeLock()) return;
     }
-    c = c + 1;
+    swingCount = swingCount + 1;
     rotate(rect, {0, 0, -14}, 0.7f, Ease::Linear).then(&NanEr::she2);
 }
 
 void NanEr::she2() {
-    c = c + 1;
-    if (c >= kSnakeCaught) {
+    swingCount = swingCount + 1;
+    if (swingCount >= kSnakeCaught) {
         CloseObj({"she", "nanerc", "chas"});
         OpenObj("nanershe");
         after(1, &NanEr::likai);
