@@ -11,13 +11,13 @@ void NvZhu04::PlayAction() {
 void NvZhu04::san() {
     CloseObj("nvzhu");
     OpenObj("nvzhusan");
-    isOpen = kParasol;
+    outfit = kParasol;
 }
 
 void NvZhu04::lofu() {
     CloseObj({"nvzhu", "san"});
     OpenObj("nvzhulo");
-    isOpen = kSwimsuit;
+    outfit = kSwimsuit;
 }
 
 void NvZhu04::qiao() {

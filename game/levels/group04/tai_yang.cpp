@@ -5,7 +5,7 @@
 namespace game {
 
 void TaiYang::onClick() {
-    const int outfit = NvZhu04::instance->isOpen;
+    const int outfit = NvZhu04::instance->outfit;
     CloseObj("xiangrikui");
     OpenObj("taiyanghua");
     after(0.5f, &TaiYang::rong);
