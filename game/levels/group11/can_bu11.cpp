@@ -30,13 +30,13 @@ void CanBu11::gua() {
 }
 
 void CanBu11::qian() {
-    c = c + 1;
+    squashCount = squashCount + 1;
     scaleY("nanxiao", 0.9f, 0.3f, Ease::Linear).then(&CanBu11::hou);
 }
 
 void CanBu11::hou() {
-    c = c + 1;
-    if (c == kBerriesEaten) {
+    squashCount = squashCount + 1;
+    if (squashCount == kBerriesEaten) {
         CloseObj("nanxiao");
         OpenObj("nanzuo");
         after(1.5f, &CanBu11::du);
