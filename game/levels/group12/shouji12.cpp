@@ -26,13 +26,13 @@ void Shouji12::cheng() {
 }
 
 void Shouji12::dong1() {
-    count = count + 1;
+    tiltMoveCount = tiltMoveCount + 1;
     rotateWorld("shouji", {0, 0, -20}, 0.3f, Ease::Linear).then(&Shouji12::dong2);
 }
 
 void Shouji12::dong2() {
-    count = count + 1;
-    if (count == kRabbitAngry) {
+    tiltMoveCount = tiltMoveCount + 1;
+    if (tiltMoveCount == kRabbitAngry) {
         endWith({"tuzi"}, {"tuzisq"}, spNO).GameOver();
     } else {
         rotateWorld("shouji", {0, 0, 0}, 0.3f, Ease::Linear).then(&Shouji12::dong1);
