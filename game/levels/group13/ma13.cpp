@@ -65,14 +65,14 @@ void Ma13::zou6() {
 // The strain: the carriage rocks to -33, 19 and -33 (1 s each); the fourth count collapses
 // the horse.
 void Ma13::feili() {
-    ++n;
+    ++strainMoveCount;
     setPicture("ma3", ma2);
     moveX(he, -33, 1, Ease::Linear).then(&Ma13::feili2);
 }
 
 void Ma13::feili2() {
-    ++n;
-    if (n >= 4) {
+    ++strainMoveCount;
+    if (strainMoveCount >= 4) {
         endWith({"ma3"}, {"ruan"}, spNO2).GameOver();
         return;
     }

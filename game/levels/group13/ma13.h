@@ -43,7 +43,7 @@ private:
     engine::Ref<engine::GameObject> rect;  // "ma1", moved by the walk
     engine::Ref<engine::GameObject> he;    // "he", the carriage the horse strains at
     int c = 0;                             // which item started the walk: 1 the wand, 0 the pumpkin
-    int n = 0;                             // strain moves so far; never reset
+    int strainMoveCount = 0;               // strain moves so far; never reset
 };
 
 }  // namespace game
