@@ -47,18 +47,18 @@ void Chong14::da() {
 }
 
 void Chong14::dajia() {
-    if (c == 0) {
+    if (fightFrameCount == 0) {
         OpenObj("dajia");
         image = GetObj("dajia");
     }
-    ++c;
+    ++fightFrameCount;
     setPicture(image, da2);
     after(kFightFrameSeconds, &Chong14::dajia2);
 }
 
 void Chong14::dajia2() {
-    ++c;
-    if (c < kFightFrames) {
+    ++fightFrameCount;
+    if (fightFrameCount < kFightFrames) {
         setPicture(image, da1);
         after(kFightFrameSeconds, &Chong14::dajia);
         return;
