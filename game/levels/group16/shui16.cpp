@@ -21,17 +21,17 @@ void Shui16::longxia() {
         onClik();
         return;
     }
-    if (a == 0) {
+    if (rodMoveCount == 0) {
         OpenObj("yugan2");
         yug = GetObj("yugan2");
     }
-    a = a + 1;
+    rodMoveCount = rodMoveCount + 1;
     rotateWorld(yug, {0, 0, -6.4f}, 0.7f, Ease::Linear).then(&Shui16::longxia2);
 }
 
 void Shui16::longxia2() {
-    a = a + 1;
-    if (a < 5)
+    rodMoveCount = rodMoveCount + 1;
+    if (rodMoveCount < 5)
         rotateWorld(yug, {0, 0, 0}, 0.7f, Ease::Linear).then(&Shui16::longxia);
     else
         rotateWorld(yug, {0, 0, -13.87f}, 0.7f, Ease::Linear).then(&Shui16::wan);
