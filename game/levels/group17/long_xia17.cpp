@@ -13,8 +13,8 @@ void LongXia17::PlayAction() {
 }
 
 void LongXia17::longxia() {
-    if (a) c = 2;
-    switch (c) {
+    if (a) growth = 2;
+    switch (growth) {
         case 2:
             CloseObj({"longxia", "dalongxia"});
             OpenObj("panglongxia");
@@ -37,7 +37,7 @@ void LongXia17::longxia() {
 void LongXia17::hui() {
     OpenObj("longxia");
     CloseObj("dalongxia");
-    c = c + 1;
+    growth = growth + 1;
     unlock();
 }
 
