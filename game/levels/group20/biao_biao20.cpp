@@ -17,16 +17,16 @@ void BiaoBiao20::PlayAction() {
 
 // The fan turns about its vertical axis: -50°, 0°, -50°, 0°, -50° (0.6 s each), then decides.
 void BiaoBiao20::shan() {
-    if (c == 0) {
+    if (strokeCount == 0) {
         if (!takeLock()) return;
         OpenObj("shanzi");
     }
     rotate("shanzi", {0, -50, 0}, 0.6f, Ease::Linear).then(&BiaoBiao20::shan2);
-    c = c + 1;
+    strokeCount = strokeCount + 1;
 }
 
 void BiaoBiao20::shan2() {
-    if (c < 4) {
+    if (strokeCount < 4) {
         rotate("shanzi", {0, 0, 0}, 0.6f, Ease::Linear).then(&BiaoBiao20::shan);
     } else {
         CloseObj("shanzi");
@@ -35,7 +35,7 @@ void BiaoBiao20::shan2() {
         else
             luan();
     }
-    c = c + 1;
+    strokeCount = strokeCount + 1;
 }
 
 void BiaoBiao20::fei() {
