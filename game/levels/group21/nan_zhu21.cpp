@@ -35,13 +35,13 @@ void NanZhu21::nanxi() {
     b = true;
     CloseObj("nanzhu");
     OpenObj("nanxi");
-    NvZhu21::instance->isOpen = NvZhu21::instance->isOpen + 1;
+    NvZhu21::instance->stepCount = NvZhu21::instance->stepCount + 1;
 }
 
 void NanZhu21::com() {
     if (!b) {
         endWith({"nanzhu"}, {"xizhi", "nannh"}, spNO2).GameOver();
-    } else if (NvZhu21::instance->isOpen == 3) {
+    } else if (NvZhu21::instance->stepCount == 3) {
         endWith({"nanxi"}, {"xizhi", "nanxixiao"}, spYES).GameCompelete("番茄汁");
     }
     // With the straw but the juice not hers, or not her first: the juice is gone, nothing else.

@@ -25,7 +25,7 @@ void NvZhu21::nvbian() {
 void NvZhu21::nvdai() {
     bian = 1;
     OpenObj("nvmao");
-    isOpen = isOpen + 1;
+    stepCount = stepCount + 1;
 }
 
 }  // namespace game
