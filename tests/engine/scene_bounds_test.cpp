@@ -16,6 +16,7 @@
 #include "engine/log/log.h"
 #include "engine/resources/data_files.h"
 #include "engine/resources/resource_fields.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/object_properties.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_loader.h"
@@ -165,12 +166,13 @@ public:
 // stack as deep objects did.
 TEST_F(SceneBoundsTest, AChainOfIncludesPastTheLimitFailsTheLoad) {
     engine::DataFiles::setSource(std::make_shared<EndlessIncludes>());
-    SceneFileResult result = SceneFile::load("chain/0.json");
+    SceneFileResult result = SceneFile::load(engine::Resources::root() / "chain/0.json");
     engine::DataFiles::setSource(nullptr);
     EXPECT_TRUE(result.roots.empty());
     // File i's entry is level i + 1: the one past the limit is in the file named after it.
-    const std::string tooDeep =
-        "chain/" + std::to_string(engine::SceneLoader::kMaxNesting) + ".json: /objects/0: ";
+    const std::string tooDeep = (engine::Resources::root() / "chain/").string() +
+                                std::to_string(engine::SceneLoader::kMaxNesting) +
+                                ".json: /objects/0: ";
     EXPECT_NE(errorWith(result, {tooDeep, "nested deeper"}), nullptr) << joined(result.errors);
 }
 

@@ -63,7 +63,8 @@ struct DamageCase {
     std::function<void(const Folders&)> damage;
     std::vector<std::string> errorParts;  // the first error line says each of these
     // The error lines the damage is worth, at most: a scene that cannot load says so once
-    // more, and a picture is missing in each place that shows it.
+    // more (and names a reference into a file it could not include), and a picture is
+    // missing in each place that shows it.
     size_t errorLines;
     std::string scenario;  // played after "store ZQTutorial 1" and "boot"
     // What the fall-back should show, checked on the game the scenario leaves; empty: sound.
@@ -153,7 +154,7 @@ std::vector<DamageCase> damageCases() {
          "scenes/stagehall/tip_panel.json",
          linkOut("scenes/stagehall/tip_panel.json", kOutsideScene),
          {"tip_panel.json", "outside the data root"},
-         2,
+         3,
          kChooseChapterOne,
          nothingSplicedFromOutside},
         {"picture linked outside",
