@@ -106,7 +106,7 @@ std::string titleDrawnAtASoundSize(engine::HeadlessDriver& driver) {
     title = title ? title->find("MainBg/Title") : nullptr;
     const engine::Text* label = title ? title->getComponent<engine::Text>() : nullptr;
     if (!label) return "no title";
-    if (label->fontSize < 1 || label->fontSize > 1920)
+    if (label->fontSize < 1 || label->fontSize > engine::Text::kLargestFontSize)
         return "the title's font size is " + std::to_string(label->fontSize);
     return "";
 }
