@@ -49,8 +49,9 @@ public:
 #endif
     }
 
-    // On Android a relative path names an asset, which has no links: made absolute against
-    // the working folder, where nothing lies, it stays as it is written.
+    // Links followed as far as the path exists. On Android a relative path names an asset:
+    // made absolute against the working folder, where no such file lies, it keeps its place
+    // under the data root.
     std::filesystem::path realPath(const std::filesystem::path& file) override {
         std::error_code error;
         std::filesystem::path real = std::filesystem::weakly_canonical(file, error);
@@ -67,9 +68,22 @@ std::shared_ptr<DataSource>& currentSource() {
 bool liesWithin(const std::filesystem::path& inner, std::filesystem::path outer) {
     if (outer.empty() || inner.empty()) return false;
     if (!outer.has_filename()) outer = outer.parent_path();  // "data/" is "data"
-    auto [innerPart, outerPart] =
-        std::mismatch(inner.begin(), inner.end(), outer.begin(), outer.end());
-    return outerPart == outer.end();
+    return std::mismatch(inner.begin(), inner.end(), outer.begin(), outer.end()).second ==
+           outer.end();
+}
+
+// The data root's real place, looked up again only when the root or the source changes: every
+// file read is checked against it.
+const std::filesystem::path& realRoot(const std::shared_ptr<DataSource>& source,
+                                      const std::filesystem::path& root) {
+    static std::shared_ptr<DataSource> lastSource;  // held, so that no other takes its address
+    static std::filesystem::path lastRoot, lastReal;
+    if (source != lastSource || root != lastRoot) {
+        lastSource = source;
+        lastRoot = root;
+        lastReal = source->realPath(root);
+    }
+    return lastReal;
 }
 
 }  // namespace
@@ -92,10 +106,10 @@ bool DataFiles::isFile(const std::filesystem::path& file) {
 }
 
 std::optional<std::string> DataFiles::outsideRoot(const std::filesystem::path& file) {
-    DataSource& source = *currentSource();
+    const std::shared_ptr<DataSource>& source = currentSource();
     const std::filesystem::path& root = Resources::root();
-    const std::filesystem::path real = source.realPath(file);
-    if (liesWithin(real, source.realPath(root))) return std::nullopt;
+    const std::filesystem::path real = source->realPath(file);
+    if (liesWithin(real, realRoot(source, root))) return std::nullopt;
     const std::filesystem::path written = file.lexically_normal();
     std::string why = written.string() + " lies outside the data root " + root.string();
     if (!real.empty() && liesWithin(written, root.lexically_normal()))
