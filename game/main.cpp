@@ -209,14 +209,13 @@ int runSoak(Options& options) {
 int playScenario(const Options& options) {
     game::ScenarioOptions scenario;
     setUpGames(scenario, options);
-    bool saved = true;
     if (options.screenshotSeconds)
-        scenario.atEnd = [&](engine::HeadlessDriver& driver) {
+        scenario.atEnd = [&](engine::HeadlessDriver& driver) -> std::optional<std::string> {
             driver.advance(*options.screenshotSeconds);
-            saved = engine::renderToPng(driver.world(), options.screenshotFile);
+            if (engine::renderToPng(driver.world(), options.screenshotFile)) return std::nullopt;
+            return "the screenshot " + options.screenshotFile + " cannot be written";
         };
-    const int status = game::runScenarioFile(options.scenario, scenario, std::cout);
-    return status == game::kScenarioPassed && !saved ? game::kScenarioFailed : status;
+    return game::runScenarioFile(options.scenario, scenario, std::cout);
 }
 
 }  // namespace
