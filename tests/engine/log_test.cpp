@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -127,10 +128,21 @@ TEST_F(LogTest, ControlCharactersAndBytesThatAreNotUtf8AreEscapedInEveryOutput) 
     std::filesystem::remove(file);
 }
 
-TEST_F(LogTest, AnUnwritableFileIsRefused) {
-    EXPECT_FALSE(Log::setFile("/nonexistent-folder/log.txt"));
-    Log::info("still logged");
-    EXPECT_TRUE(Log::contains("still logged"));
+// Only a regular file keeps the log: a FIFO nobody reads would stop the game at the open (or
+// at the first line) for ever, a device or a folder keeps nothing. The game goes on logging.
+TEST_F(LogTest, AFileThatCannotKeepTheLogIsRefusedWithoutBlocking) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("lovedrops_log_fifo_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+    for (const std::filesystem::path& file :
+         {folder / "fifo", folder, std::filesystem::path("/dev/null"),
+          std::filesystem::path("/nonexistent-folder/log.txt")}) {
+        EXPECT_FALSE(Log::setFile(file)) << file;
+        Log::info("still logged");
+        EXPECT_TRUE(Log::contains("still logged"));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace
