@@ -176,6 +176,9 @@ ScenarioRunner::Outcome ScenarioRunner::play(int level) {
                quoted(world.activeSceneName());
     driver_->frames(1);  // the start of play
     if (!UIGameManager::Instance) return std::string("the play scene has no play controller");
+    // Level 0 is the opening, which has no level scene of its own.
+    if (level != 0 && !UIGameManager::Instance->scene)
+        return "the play scene has no level " + std::to_string(level) + " to play";
     auto loadingPanelGone = [] {
         const UIGameManager* controller = UIGameManager::Instance.get();
         return !controller || !controller->loadPanel || !controller->loadPanel->activeInHierarchy();
