@@ -21,6 +21,7 @@ struct FailingCase {
     const char* text;      // the scenario; exactly one of its lines is wrong
     const char* expected;  // the report's one line about it, the file name left out
     int status = game::kScenarioFailed;
+    const char* dataRoot = "data";  // under the source folder
 };
 
 // Chapter 20 (scene group 22), from its start: the treat lures the cat off its frame (it
@@ -32,6 +33,8 @@ struct FailingCase {
 // The cat to the second male lead: the level locks 1.5 s later for 2 s.
 #define CAT_FOR_THE_SECOND_LEAD CAT_IN_HAND "drop 162 on naner_touch\nwait 1.55\n"
 #define QUIT "boot\nback\nback\n"
+// Level selection, its first page, with chapters 1 to 8 open.
+#define CHOICE "store ZQTutorial 1\nstore ZQcurrentMaxLevel 8\nboot\npress StartPanel.OnStartBtn\n"
 
 const FailingCase kCases[] = {
     // Commands. `wait` is the one command that cannot fail: game time always passes.
@@ -40,6 +43,8 @@ const FailingCase kCases[] = {
     {"boot\nlanguage en\n", ":2: language must come before the game starts (line 1)",
      game::kScenarioUnreadable},
     {QUIT "boot\n", ":4: boot: the game has quit"},
+    {"boot\n", ":1: boot: the start scene did not appear within 10 s; the active scene is \"\"",
+     game::kScenarioFailed, "tests/no_such_data"},
     {"play 99\n", ":1: play 99: the play scene has no level 99 to play"},
     {QUIT "play 1\n", ":4: play 1: the game has quit"},
     {"boot\ntap Nobody\n",
@@ -65,6 +70,10 @@ const FailingCase kCases[] = {
      "Canvas/TipPanel, not on Canvas/ItemPack/Slot1"},
     {CHAPTER_20 "drop 162 on maohua\n",
      ":3: drop 162 on maohua: no slot holds item 162; the bar is empty"},
+    // The cat lies under its frame: the release lands on the frame.
+    {CHAPTER_20 "pick 163\ntap TipPanel\ndrop 163 on mao\n",
+     ":5: drop 163 on mao: the release on mao: at (870, 630) the pointer lands on "
+     "Canvas/Levels/Scene22/maohua, not on Canvas/Levels/Scene22/mao"},
     {CAT_IN_HAND "drop 162 on Nobody\n",
      ":7: drop 162 on Nobody: no object named \"Nobody\" and no component type of that name"},
     {CHAPTER_20 "merge 162\n",
@@ -72,6 +81,12 @@ const FailingCase kCases[] = {
     {QUIT "back\n", ":4: back: the game has quit"},
     {"boot\nchoose 3\n",
      ":2: choose 3: no shown chapter button of chapter 3 (is level selection open?)"},
+    {CHOICE "choose 8\n",
+     ":5: choose 8: chapter 8 is on page 2, the page shown is 1 (page with press "
+     "ChoicePanel.OnNextBtn / ChoicePanel.OnLastBtn)"},
+    {CHOICE "press ChoicePanel.OnNextBtn\nchoose 8\n",
+     ":6: choose 8: chapter 8's page is still sliding in (its button is at "
+     "(1805, 490)); wait for the 0.5 s page move"},
     // Expectations, each both ways where it has two.
     {"boot\nexpect shown ChoicePanel\n",
      ":2: expect shown ChoicePanel: \"ChoicePanel\" is hidden (Canvas/ChoicePanel)"},
@@ -119,10 +134,10 @@ const FailingCase kCases[] = {
 TEST(ScenarioChecksFail, EveryCommandAndExpectationFailsOnce) {
     engine::Log::setEchoToStderr(false);
     game::ScenarioOptions options;
-    options.dataRoot = std::filesystem::path(LOVEDROPS_SOURCE_DIR) / "data";
     const std::filesystem::path file = std::filesystem::temp_directory_path() /
                                        ("lovedrops-checks-fail-" + std::to_string(getpid()));
     for (const FailingCase& c : kCases) {
+        options.dataRoot = std::filesystem::path(LOVEDROPS_SOURCE_DIR) / c.dataRoot;
         std::ofstream(file) << c.text;
         std::ostringstream report;
         const int status = game::runScenarioFile(file, options, report);

@@ -27,7 +27,10 @@ class TapCounter : public engine::Component {
 public:
     int taps = 0;
     void Count() { ++taps; }
-    static void bind(engine::Binder<TapCounter>& b) { b.method("Count", &TapCounter::Count); }
+    void Reset() { taps = 0; }
+    static void bind(engine::Binder<TapCounter>& b) {
+        b.method("Count", &TapCounter::Count).method("Reset", &TapCounter::Reset);
+    }
 };
 
 // A lead and a second lead scripted as one kind of lead; a rival only of the derived kind.
@@ -54,7 +57,8 @@ Json carrier(const std::string& name, const std::string& type, int y, bool activ
             {"components", {{{"type", type}}}}};
 }
 
-Json counterButton(const std::string& name, int y, bool active = true) {
+Json counterButton(const std::string& name, int y, bool active = true,
+                   const std::string& method = "Count", bool interactable = true) {
     return {{"name", name},
             {"active", active},
             {"position", {0, y}},
@@ -63,11 +67,13 @@ Json counterButton(const std::string& name, int y, bool active = true) {
              {{{"type", "Image"}},
               {{"type", "TapCounter"}},
               {{"type", "Button"},
-               {"onClick", {{{"target", "Canvas/" + name}, {"method", "Count"}}}}}}}};
+               {"interactable", interactable},
+               {"onClick", {{{"target", "Canvas/" + name}, {"method", method}}}}}}}};
 }
 
 // The game's boot scene leads to this start scene: a button under a cover, a free one and a
-// hidden one, each counting its taps.
+// hidden one, each counting its taps, and one greyed out (not interactable) that resets its
+// count.
 Json startScene() {
     Json cover = {{"name", "Cover"},
                   {"position", {0, 300}},
@@ -80,8 +86,9 @@ Json startScene() {
            {"components", {{{"type", "Canvas"}}}},
            {"children",
             {counterButton("Covered", 300), cover, counterButton("Free", -300),
-             counterButton("Asleep", 0, false), carrier("Her", "SecondLead", 600),
-             carrier("Him", "Lead", 700, false), carrier("Friend", "RivalsFriend", 800)}}}}}};
+             counterButton("Asleep", 0, false), counterButton("Greyed", -600, true, "Reset", false),
+             carrier("Her", "SecondLead", 600), carrier("Him", "Lead", 700, false),
+             carrier("Friend", "RivalsFriend", 800)}}}}}};
 }
 
 class ScenarioRunnerTest : public testing::Test {
@@ -137,7 +144,8 @@ TEST_F(ScenarioRunnerTest, TapsGoThroughHitTestingAndEveryFailureNamesItsLine) {
         "tap Asleep\n"
         "expect shown Cover\n"
         "expect hidden Free\n"
-        "expect hidden Nobody\n");
+        "expect hidden Nobody\n"
+        "press TapCounter.Reset\n");
     EXPECT_EQ(report,
               "test.scenario:4: tap Covered: at (540, 660) the pointer lands on Canvas/Cover, not "
               "on Canvas/Covered\n"
@@ -146,8 +154,10 @@ TEST_F(ScenarioRunnerTest, TapsGoThroughHitTestingAndEveryFailureNamesItsLine) {
               "test.scenario:11: tap Asleep: \"Asleep\" is hidden (Canvas/Asleep)\n"
               "test.scenario:13: expect hidden Free: \"Free\" is shown (Canvas/Free)\n"
               "test.scenario:14: expect hidden Nobody: no object named \"Nobody\" and no "
-              "component type of that name\n");
-    EXPECT_EQ(failures, 6);
+              "component type of that name\n"
+              "test.scenario:15: press TapCounter.Reset: the button Canvas/Greyed is not "
+              "interactable\n");
+    EXPECT_EQ(failures, 7);
     EXPECT_EQ(taps["Covered"], 0) << "both taps on it landed on the cover";
     EXPECT_EQ(taps["Free"], 2) << "press skips the covered button for the reachable one";
 }
