@@ -50,11 +50,12 @@ constexpr const char* kUsage = R"(Usage: lovedrops [options]
   --ad-config URL         fetch the ad configuration from URL
   --seed N                seed the random numbers, 0 to 4294967295 (runs repeat exactly)
   --scene NAME            the scene the app starts in (the boot redirect leads to Init)
-  --scenario FILE         play the scenario FILE headless with a store of its own, report
-                          what failed and exit non-zero on a failure (tests/scenarios/README.md)
+  --scenario FILE         play the scenario FILE (a text file of at most 1 MiB) headless with
+                          a store of its own, report what failed and exit non-zero on a
+                          failure (tests/scenarios/README.md)
   --version               print the game's version
-  --log FILE              append every log line to FILE as well (a scenario keeps the console
-                          for its report and shows only the log's last lines)
+  --log FILE              append every log line to FILE (a regular file) as well (a scenario
+                          keeps the console for its report and shows only the log's last lines)
   --explore N|all         explore level N (or every implemented level) headless: every
                           ending's shortest way as a scenario, stuck states, dead taps and
                           items, a state graph and a summary (game/explore/README.md)

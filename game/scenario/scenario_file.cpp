@@ -52,8 +52,9 @@ ScenarioText unreadable(const std::string& why) {
 
 // Reads the scenario file. Only a regular file is read: it is opened without blocking (a FIFO
 // with no writer would wait for ever) and checked as opened (a folder reads as empty, a device
-// like /dev/zero never ends). At most kLongestScenarioFile bytes are read, however the file
-// grows meanwhile; a NUL byte means it is no text at all (a picture, a program, UTF-16 text).
+// like /dev/zero never ends). At most one byte more than kLongestScenarioFile is read, whatever
+// size the file claims or grows to; a NUL byte means it is no text at all (a picture, a program,
+// UTF-16 text).
 ScenarioText readScenarioText(const std::filesystem::path& file) {
     const std::string tooLong =
         "it is longer than " + std::to_string(kLongestScenarioFile) + " bytes";
@@ -62,7 +63,6 @@ ScenarioText readScenarioText(const std::filesystem::path& file) {
     struct stat status {};
     if (::fstat(in.fd, &status) != 0 || !S_ISREG(status.st_mode))
         return unreadable("it is not a regular file");
-    if (status.st_size > off_t(kLongestScenarioFile)) return unreadable(tooLong);
     std::string text(kLongestScenarioFile + 1, '\0');
     size_t length = 0;
     while (length < text.size()) {

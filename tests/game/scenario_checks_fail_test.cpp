@@ -106,6 +106,8 @@ const FailingCase kCases[] = {
      ":3: expect no ending \"合适的歌\": \"合适的歌\" is stored: 1"},
     {"store Coins 7\nexpect key Coins 8\n", ":2: expect key Coins 8: \"Coins\" is 7"},
     {"store Coins 7\nexpect key Coins \"7\"\n", ":2: expect key Coins \"7\": \"Coins\" is 7"},
+    {"store Coins \"7\"\nexpect key Coins 7\n", ":2: expect key Coins 7: \"Coins\" is \"7\""},
+    {"store Coins 0\nexpect key Coins \"0\"\n", ":2: expect key Coins \"0\": \"Coins\" is 0"},
     {"store Name Ann\nexpect key Name Bob\n", ":2: expect key Name Bob: \"Name\" is \"Ann\""},
     {"expect key Coins 7\n", ":1: expect key Coins 7: \"Coins\" is absent"},
     {"store Coins 7\nexpect nokey Coins\n", ":2: expect nokey Coins: \"Coins\" is stored: 7"},
