@@ -56,8 +56,6 @@ ScenarioText unreadable(const std::string& why) {
 // size the file claims or grows to; a NUL byte means it is no text at all (a picture, a program,
 // UTF-16 text).
 ScenarioText readScenarioText(const std::filesystem::path& file) {
-    const std::string tooLong =
-        "it is longer than " + std::to_string(kLongestScenarioFile) + " bytes";
     FileDescriptor in{::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
     if (in.fd < 0) return unreadable(std::strerror(errno));
     struct stat status {};
@@ -72,7 +70,8 @@ ScenarioText readScenarioText(const std::filesystem::path& file) {
         if (got == 0) break;
         length += size_t(got);
     }
-    if (length > kLongestScenarioFile) return unreadable(tooLong);
+    if (length > kLongestScenarioFile)
+        return unreadable("it is longer than " + std::to_string(kLongestScenarioFile) + " bytes");
     text.resize(length);
     if (const size_t nul = text.find('\0'); nul != std::string::npos)
         return unreadable(
