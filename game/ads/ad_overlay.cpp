@@ -22,7 +22,7 @@ using engine::Vec3;
 const Color kWhite{1, 1, 1, 1};
 const Color kPink{0.91f, 0.36f, 0.54f, 1};
 const Color kInk{0.24f, 0.22f, 0.28f, 1};
-const Color kMuted{0.52f, 0.50f, 0.56f, 1};
+const Color kMuted{0.40f, 0.38f, 0.44f, 1};  // reads at 3:1 and more on the pale panels
 
 engine::Ref<AdOverlay> liveOverlay;
 
