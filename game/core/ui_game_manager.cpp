@@ -234,7 +234,14 @@ engine::Routine UIGameManager::Delety(engine::Ref<engine::GameObject> panel) {
                                         false);
     }
     if (AdmobInterface::instance) AdmobInterface::instance->ShowRect();
+    resultShown_ = true;
     panel->setActive(true);
+}
+
+bool UIGameManager::isBusy() const {
+    // Without the ad facade the gate never opens: that is no sequence to wait for.
+    if (isGameStart || resultShown_ || !AdmobInterface::instance || !scene) return false;
+    return !loadPanel || !loadPanel->activeInHierarchy();
 }
 
 // ---- named objects of the level -----------------------------------------------------------

@@ -81,6 +81,10 @@ public:
     // chapter for the first time. Any other time home leads straight to level selection.
     bool closingSequenceWelcome() const { return storyCompletedNow_; }
 
+    // Whether the level is shown and takes no taps: a scripted sequence runs, or its ending
+    // waits for its result panel. The tap ring shows it.
+    bool isBusy() const;
+
     // Named objects of the current level scene.
     engine::GameObject* GetObj(const std::string& name) const;
     void OpenObj(const std::string& name);
@@ -125,6 +129,7 @@ private:
 
     engine::InstanceId dropTargetId_ = 0;
     bool endingReached_ = false;      // the play has had its ending
+    bool resultShown_ = false;        // its result panel is up
     bool storyCompletedNow_ = false;  // the play completed the last chapter for the first time
 };
 
