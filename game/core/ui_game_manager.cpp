@@ -297,8 +297,18 @@ void UIGameManager::CloseImageRaycast(engine::GameObject& obj) {
 void UIGameManager::Next() {
     hideRect();
     playEffect(SoundType::playButton);
-    // After the last chapter, and after the tutorial level, back to level selection.
-    if (currentLevel + 1 >= Constant::TutorialLevel) {
+    // The story's first completion ends with its closing sequence and last card.
+    if (storyCompletedNow_ && closingPanel) {
+        if (SuccessPanel) SuccessPanel->setActive(false);
+        if (AdmobInterface::instance) AdmobInterface::instance->RemoveBanner();
+        closingPanel->setActive(true);
+        return;
+    }
+    // After the tutorial, its lesson put to use: chapter 1. After the last chapter, back to
+    // level selection.
+    if (currentLevel == Constant::TutorialLevel) {
+        currentLevel = 0;
+    } else if (currentLevel + 1 >= Constant::TutorialLevel) {
         OnBackBtn();
         return;
     }
@@ -354,6 +364,7 @@ void UIGameManager::bind(engine::Binder<UIGameManager>& b) {
         .field("failedIsNew", &UIGameManager::failedIsNew)
         .field("TutorialPanel", &UIGameManager::TutorialPanel)
         .field("firstPanel", &UIGameManager::firstPanel)
+        .field("closingPanel", &UIGameManager::closingPanel)
         .method("LoadLevel", &UIGameManager::LoadLevel)
         .method("HidePlayer", &UIGameManager::HidePlayer)
         .method("Next", &UIGameManager::Next)

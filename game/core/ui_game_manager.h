@@ -56,6 +56,8 @@ public:
     // The opening the level-selection's opening button asks for with level 0; when it ends it
     // starts the play scene over, on chapter 1.
     engine::Ref<engine::GameObject> firstPanel;
+    // The closing sequence, which Next and home lead to after the story's first completion.
+    engine::Ref<engine::GameObject> closingPanel;
 
     // The object a release of the dragged item at the finger would hand it to, this frame
     // (0: none); it shows that with a tint.
