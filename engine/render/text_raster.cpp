@@ -85,7 +85,7 @@ private:
     }
 
     TextStyle style_;
-    std::array<TTF_Font*, 4> fonts_{};  // by FontFace
+    std::array<TTF_Font*, kFontFaceCount> fonts_{};  // by FontFace
     std::array<bool, 4> opened_{};
 };
 

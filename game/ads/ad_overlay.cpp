@@ -195,6 +195,19 @@ void AdOverlay::setNetworkTag(GameObject& panel, const std::string& network) {
     localizeTexts(panel);
     panel.find("Tag")->getComponent<engine::Text>()->text =
         localized("Ad.Tag", "Ad") + " · " + network;
+    networks_[&panel] = network;
+    if (LocalizationManager::Instance)
+        textsLanguage_ = LocalizationManager::Instance->languageIndex();
+}
+
+void AdOverlay::update() {
+    if (!LocalizationManager::Instance ||
+        LocalizationManager::Instance->languageIndex() == textsLanguage_)
+        return;
+    textsLanguage_ = LocalizationManager::Instance->languageIndex();
+    for (GameObject* panel : {banner_.get(), rect_.get(), interstitial_.get(), video_.get()})
+        if (panel && panel->activeSelf() && networks_.count(panel))
+            setNetworkTag(*panel, networks_[panel]);
 }
 
 void AdOverlay::showBanner(const std::string& network) {
