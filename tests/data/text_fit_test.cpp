@@ -66,6 +66,7 @@ const std::vector<RuntimeLabel> kRuntimeLabels = {
     {"/BigView/Title", {"Ending.*"}, ""},
     {"/BigView/Chapter", {"Choice.Chapter*"}, ""},
     {"/TipView/Card/Clue", {"Clue.*"}, ""},
+    {"/TipView/Card/Chapter", {"Choice.Chapter*"}, ""},
     {"/TutorialPanel/bg/Caption",
      {"游戏介绍", "点击特别的物品", "选中道具栏中道具", "将道具拖到场景中的物品中"},
      ""},

@@ -138,7 +138,7 @@ TEST_F(GalleryTest, AReachedEndingShowsLargeAnOtherOneItsTip) {
 
 // The game's own table and texts (English): the large view names the ending and its chapter,
 // the tip view holds the clue of the ending tapped.
-TEST_F(GalleryTest, TheLargeViewNamesTheEndingAndTheTipViewGivesItsOwnClue) {
+TEST_F(GalleryTest, TheLargeViewNamesTheEndingAndTheTipViewGivesItsOwnClueAndChapter) {
     store().setInt("拍照", 1);
     game::AchievementManager& record = *game::AchievementManager::Instance;
     record.UpdateDta();
@@ -176,6 +176,8 @@ TEST_F(GalleryTest, TheLargeViewNamesTheEndingAndTheTipViewGivesItsOwnClue) {
     driver->frames(1);
     EXPECT_TRUE(shown(gallery + "/TipView/Card/Clue"));
     EXPECT_EQ(textOf(gallery + "/TipView/Card/Clue"), "Point the camera straight at her.");
+    EXPECT_EQ(textOf(gallery + "/TipView/Card/Chapter"), "22. The Prettiest Photo Challenge")
+        << "the tip view says where the ending hides";
 }
 
 TEST_F(GalleryTest, TheClueShowsOnlyAfterAWatchedVideo) {
