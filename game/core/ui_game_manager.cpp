@@ -1,11 +1,15 @@
 #include "game/core/ui_game_manager.h"
 
+#include <algorithm>
+#include <cmath>
 #include "engine/analytics/analytics.h"
+
 #include "engine/core/errors.h"
 #include "engine/core/world.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/resources/resources.h"
 #include "engine/store/store.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/image.h"
@@ -152,7 +156,10 @@ void UIGameManager::HideItemPack() {
 
 void UIGameManager::update() {
     dropTargetId_ = 0;
-    if (!isGameStart || !currentItemGrid) return;
+    if (!isGameStart || !currentItemGrid) {
+        showDropHighlight(nullptr);
+        return;
+    }
     engine::GameObject* icon = currentItemGrid->gameObject().find("icon");
     if (!icon)
         throw engine::DataError("UIGameManager: the held slot " +
@@ -163,6 +170,41 @@ void UIGameManager::update() {
     const engine::GameObject* under =
         engine::pointerTargetAt(*world(), engine::Input::pointerPosition());
     if (under && enterAction && under->instanceId() == enterId) dropTargetId_ = enterId;
+    showDropHighlight(dropTargetId_ ? under : nullptr);
+}
+
+void UIGameManager::showDropHighlight(const engine::GameObject* target) {
+    if (!target) {
+        if (dropHighlight_) dropHighlight_->setActive(false);
+        return;
+    }
+    if (!dropHighlight_) {
+        dropHighlight_ = gameObject().createChild(kDropHighlightName);
+        auto* ring = dropHighlight_->addComponent<engine::Image>();
+        ring->picture = engine::Resources::picture("Image/UI/tap_ring");
+        ring->color = {1, 0.83f, 0.36f, 0.95f};  // the style's yellow
+        ring->hitTest = false;                   // the drop lands on what lies beneath
+    }
+    // Around the target's rectangle as drawn, from its corners on the screen.
+    const engine::Vec2 size = target->size();
+    const engine::Vec2 pivot = target->pivot();
+    const engine::Affine toWorld = target->localToWorld();
+    engine::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (const float u : {0.0f, 1.0f})
+        for (const float v : {0.0f, 1.0f}) {
+            const engine::Vec2 at = engine::Camera::worldToScreenMain(
+                toWorld.apply({(u - pivot.x) * size.x, (v - pivot.y) * size.y, 0}));
+            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+        }
+    constexpr float kSmallest = 180, kLargest = 560;  // canvas units
+    const float across = std::clamp(std::max(high.x - low.x, high.y - low.y), kSmallest, kLargest);
+    const float pulse =
+        1 + 0.08f * std::sin(float(world()->time()) * 6.2832f / kDropHighlightPulseSeconds);
+    dropHighlight_->setWorldPosition(engine::Camera::screenToWorldMain((low + high) * 0.5f));
+    dropHighlight_->setSize({across, across});
+    dropHighlight_->setLocalScale({pulse, pulse, 1});
+    dropHighlight_->setActive(true);
 }
 
 // ---- the end of a level -------------------------------------------------------------------

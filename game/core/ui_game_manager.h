@@ -60,8 +60,11 @@ public:
     engine::Ref<engine::GameObject> closingPanel;
 
     // The object a release of the dragged item at the finger would hand it to, this frame
-    // (0: none); it shows that with a tint.
+    // (0: none); it shows that with a tint, and a pulsing ring lies around it (many targets
+    // are invisible touch areas over a figure, which a tint alone would leave unseen).
     engine::InstanceId dropTarget() const { return dropTargetId_; }
+    static constexpr const char* kDropHighlightName = "DropHighlight";
+    static constexpr float kDropHighlightPulseSeconds = 0.8f;
 
     // Shows the current level's scene (only it) and places its background.
     void LoadLevel();
@@ -129,7 +132,11 @@ private:
     // The level scene root of `level`, or none outside 1..25.
     engine::GameObject* levelRoot(int level) const;
 
+    // Puts the drop ring around `target`, or hides it for none.
+    void showDropHighlight(const engine::GameObject* target);
+
     engine::InstanceId dropTargetId_ = 0;
+    engine::Ref<engine::GameObject> dropHighlight_;
     bool endingReached_ = false;      // the play has had its ending
     bool resultShown_ = false;        // its result panel is up
     bool storyCompletedNow_ = false;  // the play completed the last chapter for the first time
