@@ -49,6 +49,7 @@ Engine::~Engine() {
     world_.reset();
     HttpRequests::shutdown();
     Store::close();
+    setPlayerFilesDirectory({});
 }
 
 void Engine::frame(float seconds) {
