@@ -86,7 +86,7 @@ private:
 
     TextStyle style_;
     std::array<TTF_Font*, kFontFaceCount> fonts_{};  // by FontFace
-    std::array<bool, 4> opened_{};
+    std::array<bool, kFontFaceCount> opened_{};
 };
 
 }  // namespace
