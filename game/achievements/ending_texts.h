@@ -14,5 +14,7 @@ std::string endingTitle(const std::string& name);
 std::string endingClue(const std::string& name);
 // The chapter's title as level selection shows it ("Choice.Chapter" + level), empty without.
 std::string chapterTitle(int level);
+// An item's name ("Item." + its id), empty without.
+std::string itemName(int id);
 
 }  // namespace game

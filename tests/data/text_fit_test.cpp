@@ -67,6 +67,7 @@ const std::vector<RuntimeLabel> kRuntimeLabels = {
     {"/BigView/Chapter", {"Choice.Chapter*"}, ""},
     {"/TipView/Card/Clue", {"Clue.*"}, ""},
     {"/TipView/Card/Chapter", {"Choice.Chapter*"}, ""},
+    {"/ItemGalleryPanel/Board/Preview/Hint", {"Item.*"}, ""},
     {"/TutorialPanel/bg/Caption",
      {"游戏介绍", "点击特别的物品", "选中道具栏中道具", "将道具拖到场景中的物品中"},
      ""},
@@ -81,9 +82,9 @@ struct Label {
     bool wrap = true;
     bool shrink = false;
     float padding = 0;
-    engine::Vec2 box;     // inside its padding
-    std::string key;      // its LocalizationText key, or empty
-    std::string literal;  // its own text
+    engine::Vec2 box;       // inside its padding
+    std::string key;        // its LocalizationText key, or empty
+    std::string literal;    // its own text
     bool onButton = false;  // it, or the object holding it, is a pill button
 };
 

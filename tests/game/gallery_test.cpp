@@ -217,7 +217,7 @@ TEST_F(GalleryTest, TheClueShowsOnlyAfterAWatchedVideo) {
     }
 }
 
-TEST_F(GalleryTest, ItemsNeverObtainedStayCoveredAndIgnoreTaps) {
+TEST_F(GalleryTest, ItemsNeverObtainedStayCoveredAndIgnoreTapsAndAnObtainedOneIsNamed) {
     useItems(13);  // two pages, the second with one item
     store().setInt(game::ItemManager::obtainedItemKey(101), 1);
     const std::string gallery = "ItemGalleryPanel";
@@ -239,6 +239,7 @@ TEST_F(GalleryTest, ItemsNeverObtainedStayCoveredAndIgnoreTaps) {
     EXPECT_FALSE(shown(pagePath + "/Item1/Question"));
     EXPECT_EQ(object(preview).getComponent<engine::Image>()->picture, pictureNumber(1));
     EXPECT_EQ(effects("playButton"), 1);
+    EXPECT_EQ(text(gallery + "/Board/Preview/Hint"), "Bouquet") << "the preview names the item";
 
     // An item obtained meanwhile shows uncovered at the next refresh.
     store().setInt(game::ItemManager::obtainedItemKey(113), 1);
