@@ -7,6 +7,7 @@
 
 #include "engine/log/log.h"
 #include "engine/store/store_database.h"
+#include "engine/store/store_saved_hook.h"
 #include "engine/system/utc_time.h"
 
 namespace engine {
@@ -204,6 +205,7 @@ void Store::writeMemoryCopyBack() {
     size_t applied = 0;
     while (applied < unsavedWrites_.size() && unsavedWrites_[applied](*database_).ok()) ++applied;
     unsavedWrites_.erase(unsavedWrites_.begin(), unsavedWrites_.begin() + ptrdiff_t(applied));
+    if (applied > 0) storeSaved();
     if (!unsavedWrites_.empty()) return;  // the player was told already
     memoryCopy_.reset();
     persistent_ = true;
@@ -225,7 +227,10 @@ bool Store::write(Write change) {
     StoreDatabase* db = database();
     if (db == nullptr) return false;
     StoreDatabase::WriteResult result = change(*db);
-    if (result.ok()) return persistent_;
+    if (result.ok()) {
+        if (persistent_) storeSaved();
+        return persistent_;
+    }
     if (!persistent_) {
         Log::error("store: " + result.text);
         return false;

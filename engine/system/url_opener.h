@@ -12,7 +12,7 @@ namespace engine {
 bool isOpenableUrl(std::string_view url);
 
 // Starts `xdg-open url` detached from the game, without a shell (the URL is one argument as it
-// stands). Returns at once; a failure to start the opener is logged.
+// stands). Returns at once; a failure to start the opener is logged. In a web page: a new tab.
 void openUrlOnDesktop(const std::string& url);
 
 // The opener of headless runs (the headless driver, so tests, scenarios and the explorer, and

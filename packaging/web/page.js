@@ -1,0 +1,91 @@
+// The page around the game: the loading bar, the full-screen button, sound after the first
+// tap, the service worker for offline play, and what the browser tests read (the game's log
+// lines and the moment of its first frame).
+'use strict';
+
+var Module = (function () {
+  var canvas = document.getElementById('canvas');
+  var loading = document.getElementById('loading');
+  var fill = loading.querySelector('.fill');
+  var statusLine = loading.querySelector('.status');
+  var logLines = [];
+  var keep = function (line) {
+    logLines.push(line);
+    if (logLines.length > 5000) logLines.splice(0, 1000);
+  };
+  return {
+    canvas: canvas,
+    logLines: logLines,
+    print: function (text) { keep(text); console.log(text); },
+    printErr: function (text) { keep(text); console.warn(text); },
+    // The file packager reports "Downloading data... (loaded/total)" as the data arrives.
+    setStatus: function (text) {
+      var parts = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text);
+      if (parts) {
+        var share = Number(parts[1]) / Number(parts[2]);
+        fill.style.width = Math.round(share * 100) + '%';
+        statusLine.textContent = 'Loading… ' + Math.round(share * 100) + '%';
+      } else if (text) {
+        statusLine.textContent = text.replace(/\.\.\./, '…');
+      }
+    },
+    onFirstFrame: function () {
+      window.firstFrameAt = performance.now();
+      loading.style.display = 'none';
+    },
+    onGameEnded: function () {
+      document.getElementById('ended').style.display = 'flex';
+    },
+    onAbort: function (what) {
+      statusLine.textContent = 'The game could not start: ' + what;
+    },
+  };
+})();
+
+// Browsers let a page make sound only after the player touched it: SDL's audio context is
+// resumed at the first tap, click or key.
+(function () {
+  var resume = function () {
+    var audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio && audio.state === 'suspended') audio.resume();
+    if (audio && audio.state !== 'suspended') {
+      ['pointerdown', 'touchend', 'keydown'].forEach(function (name) {
+        document.removeEventListener(name, resume, true);
+      });
+    }
+  };
+  ['pointerdown', 'touchend', 'keydown'].forEach(function (name) {
+    document.addEventListener(name, resume, true);
+  });
+})();
+
+// Full screen on the button; the canvas keeps the keyboard, so Escape stays the back key.
+(function () {
+  var button = document.getElementById('fullscreen');
+  var root = document.documentElement;
+  if (!root.requestFullscreen) {
+    button.style.display = 'none';
+    return;
+  }
+  button.addEventListener('click', function () {
+    if (document.fullscreenElement) document.exitFullscreen();
+    else root.requestFullscreen({ navigationUI: 'hide' }).catch(function () {});
+    Module.canvas.focus();
+  });
+  document.addEventListener('pointerdown', function () { Module.canvas.focus(); });
+})();
+
+// A second finger is the game's to ignore; the page must not turn it into a pinch zoom.
+document.addEventListener('touchmove', function (event) { event.preventDefault(); },
+                          { passive: false });
+
+// Asks the browser to keep the progress even when space runs short, and keeps the page's files
+// for offline play.
+if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
+if ('serviceWorker' in navigator && location.protocol !== 'file:') {
+  window.addEventListener('load', function () {
+    navigator.serviceWorker.register('sw.js').catch(function (error) {
+      console.warn('service worker not registered: ' + error);
+    });
+  });
+}
