@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -113,6 +114,9 @@ bool runWindowed(Engine& engine, const FrontEndOptions& options) {
     windowOptions.width = size.x;
     windowOptions.height = size.y;
     windowOptions.decodingThreads = 0;
+    // The page's canvas is SDL's "emscripten" video driver; asked for by name, the window
+    // does not look for an X11 or Wayland display first.
+    setenv("SDL_VIDEODRIVER", "emscripten", 1);
     // Escape is the back key; the other keys stay the page's (F5, F11, typing in the address bar).
     SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
     loop->window = GameWindow::open(windowOptions);

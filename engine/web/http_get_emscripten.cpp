@@ -26,9 +26,10 @@ void onEnded(emscripten_fetch_t* fetch) {
     if (WebTransfer* transfer = transferOf(fetch)) transfer->ended = true;
 }
 
+// A failed request also ends in the last state, but without a status.
 void onProgress(emscripten_fetch_t* fetch) {
-    if (WebTransfer* transfer = transferOf(fetch);
-        transfer && fetch->readyState >= kHeadersReceived)
+    WebTransfer* transfer = transferOf(fetch);
+    if (transfer && fetch->readyState >= kHeadersReceived && fetch->status != 0)
         transfer->headersArrived = true;
 }
 

@@ -49,12 +49,12 @@ var Module = (function () {
     var audio = Module.SDL2 && Module.SDL2.audioContext;
     if (audio && audio.state === 'suspended') audio.resume();
     if (audio && audio.state !== 'suspended') {
-      ['pointerdown', 'touchend', 'keydown'].forEach(function (name) {
+      ['pointerdown', 'pointerup', 'touchend', 'click', 'keydown'].forEach(function (name) {
         document.removeEventListener(name, resume, true);
       });
     }
   };
-  ['pointerdown', 'touchend', 'keydown'].forEach(function (name) {
+  ['pointerdown', 'pointerup', 'touchend', 'click', 'keydown'].forEach(function (name) {
     document.addEventListener(name, resume, true);
   });
 })();
