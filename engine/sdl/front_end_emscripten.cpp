@@ -17,6 +17,7 @@
 #include "engine/sdl/frame_clock.h"
 #include "engine/sdl/front_end.h"
 #include "engine/sdl/game_window.h"
+#include "engine/sdl/page_probe.h"
 #include "engine/sdl/sdl_mixer_audio_backend.h"
 #include "engine/sdl/window_events.h"
 #include "engine/store/store_saved_hook.h"
@@ -127,6 +128,7 @@ bool runWindowed(Engine& engine, const FrontEndOptions& options) {
     // Browsers start sound only after the player's first tap; the page resumes it then.
     if (auto mixer = SdlMixerAudioBackend::open()) Audio::setBackend(std::move(mixer));
     loop->events = std::make_unique<WindowEvents>(*loop->window, engine.world());
+    probePage(engine.world(), *loop->window);
     // 0: at the browser's own frame rate; true: nothing after this line runs, the loop does.
     emscripten_set_main_loop_arg(playFrame, loop.release(), 0, true);
     return true;

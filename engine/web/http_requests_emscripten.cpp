@@ -78,13 +78,18 @@ void HttpRequests::poll() {
     advanceTransfers();
     for (size_t i = 0; i < r.requests.size();) {
         HttpGet& request = *r.requests[i];
-        // A page cannot wait: a delayed answer whose transfer still runs at its frame is
-        // delivered at the first poll after the transfer ends.
         const bool due =
-            !request.transferring() && (r.answerDelayFrames == 0 || r.frame >= request.dueFrame_);
+            r.answerDelayFrames == 0 ? !request.transferring() : r.frame >= request.dueFrame_;
         if (!due) {
             ++i;
             continue;
+        }
+        // A page cannot wait for the network: a delayed answer (a scenario played in the page,
+        // which runs without giving the browser a turn) whose transfer still runs at its frame
+        // ends there, as a time-out would.
+        if (request.transferring()) {
+            request.transfer_->refusal = "no answer by the frame it was due: a page cannot wait";
+            request.finish();
         }
         request.done_ = true;
         r.requests.erase(r.requests.begin() + static_cast<std::ptrdiff_t>(i));

@@ -42,6 +42,23 @@ var Module = (function () {
   };
 })();
 
+// A scenario played in the page (tests/scenarios/README.md), for the browser tests:
+// index.html?scenario=ADDRESS fetches the file and runs the game as `lovedrops --scenario`,
+// headless inside the page; its report goes to the log (Module.logLines).
+(function () {
+  var scenario = new URLSearchParams(location.search).get('scenario');
+  if (!scenario) return;
+  Module.arguments = ['--scenario', '/scenario/' + scenario.replace(/^.*\//, '')];
+  Module.preRun = [function () {
+    Module.addRunDependency('scenario');
+    fetch(scenario).then(function (response) { return response.text(); }).then(function (text) {
+      FS.mkdirTree('/scenario');
+      FS.writeFile(Module.arguments[1], text);
+      Module.removeRunDependency('scenario');
+    });
+  }];
+})();
+
 // Browsers let a page make sound only after the player touched it: SDL's audio context is
 // resumed at the first tap, click or key.
 (function () {

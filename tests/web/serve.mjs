@@ -17,12 +17,19 @@ const types = {
   '.json': 'application/json',
 };
 
-// Starts serving `folder`; resolves to the server (its address on .port) once it listens.
-export function serve(folder, port = 0) {
-  const root = resolve(folder);
+// Starts serving `folder` (and each folder of `more` under its address prefix, as
+// {'/scenarios/': 'tests/scenarios'}); resolves to the server (its port on .port) once it listens.
+export function serve(folder, port = 0, more = {}) {
   const zipped = new Map();  // path -> gzip of the file, made once
   const server = createServer(async (request, response) => {
-    const path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    let path = decodeURIComponent(new URL(request.url, 'http://localhost').pathname);
+    let root = resolve(folder);
+    for (const [prefix, other] of Object.entries(more)) {
+      if (path.startsWith(prefix)) {
+        root = resolve(other);
+        path = path.slice(prefix.length - 1);
+      }
+    }
     let file = normalize(join(root, path));
     if (!file.startsWith(root)) {
       response.writeHead(403).end();
