@@ -8,6 +8,7 @@
 #include "engine/sdl/game_window.h"
 #include "engine/sdl/page_probe.h"
 #include "engine/store/store.h"
+#include "engine/ui/text.h"
 
 namespace engine {
 namespace {
@@ -33,15 +34,20 @@ void probePage(const World& world, const GameWindow& window) {
 
 extern "C" {
 
-// {"shown": true, "x": .., "y": ..}: the centre of the first shown object of that name, in the
-// page's CSS pixels; {"shown": false} when none is shown.
+// {"shown": true, "x": .., "y": .., "text": ".."}: the centre of the first shown object of that
+// name, in the page's CSS pixels, and the words of the first label on it or under it;
+// {"shown": false} when none is shown.
 EMSCRIPTEN_KEEPALIVE const char* lovedrops_find(const char* name) {
     using namespace engine;
     const GameObject* object = probedWorld ? probedWorld->find(name) : nullptr;
     if (!object) return answer({{"shown", false}});
     const Vec2 pixel = probedWindow->letterbox().toPixels(rectangleCentreOnScreen(*object));
     const double pixelRatio = emscripten_get_device_pixel_ratio();
-    return answer({{"shown", true}, {"x", pixel.x / pixelRatio}, {"y", pixel.y / pixelRatio}});
+    const Text* label = object->getComponentInChildren<Text>();
+    return answer({{"shown", true},
+                   {"x", pixel.x / pixelRatio},
+                   {"y", pixel.y / pixelRatio},
+                   {"text", label ? label->text : ""}});
 }
 
 // {"has": true, "int": .., "text": ".."} for a key of the store, {"has": false} without it.
