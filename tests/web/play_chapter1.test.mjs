@@ -1,9 +1,14 @@
 // A new player in the browser: the start screen, the tutorial that chapter 1 opens on a first
 // run (played with the mouse), then chapter 1 to its win "雨中浪漫" (played with a finger),
 // then a reload: the completion, the ending and the stamp on chapter 1's card are still there.
+// On the way, the start screen and chapter 1's first moment are compared with the desktop's
+// pictures of them (docs/screenshots/, made by tools/screenshots.sh).
 import { test, after, before } from 'node:test';
 import assert from 'node:assert/strict';
-import { Game, newContext, start } from './browser.mjs';
+import { writeFileSync } from 'node:fs';
+import { join } from 'node:path';
+import { Game, newContext, repo, start } from './browser.mjs';
+import { comparePictures } from './compare_pictures.mjs';
 
 let site;
 before(async () => { site = await start(); });
@@ -24,10 +29,27 @@ async function pickTheUmbrella(game, finger) {
   await game.hidden('TipPanel');
 }
 
+// Near-identical: the same picture but for what moves (the desktop's shot is taken at one
+// moment of game time, the browser's near it). The desktop's pictures are made without the
+// native part, so a chapter's banner advertisement (its bottom tenth) is left out.
+async function looksLikeTheDesktop(game, desktopPicture, most, rows = 1) {
+  const shot = await game.page.screenshot();
+  if (process.env.LOVEDROPS_WEB_SHOTS) writeFileSync(join(process.env.LOVEDROPS_WEB_SHOTS, desktopPicture), shot);
+  const figures = await comparePictures(game.page.context().browser(), shot,
+    join(repo, 'docs/screenshots', desktopPicture), rows);
+  console.log(`${desktopPicture}: mean difference ${figures.meanDifference.toFixed(2)} of 255, ` +
+              `${(figures.differingShare * 100).toFixed(2)} % of pixels differ`);
+  assert.ok(figures.meanDifference < most.mean && figures.differingShare < most.share,
+    `${desktopPicture}: ${JSON.stringify(figures)}`);
+}
+
 test('a new player plays the tutorial and chapter 1 to its win, and a reload keeps both', async () => {
   const context = await newContext(site.browser);
   const game = await Game.open(context, site.url);
   await game.sceneIs('StartGame');
+  // The desktop's picture is taken 3 s after the start.
+  await game.page.waitForFunction(() => performance.now() - window.firstFrameAt > 2900);
+  await looksLikeTheDesktop(game, 'start_panel.png', { mean: 3, share: 0.03 });
   await game.tap('StartBtn');
   await game.tap('level1');
   await game.sceneIs('StageHall');
@@ -48,6 +70,9 @@ test('a new player plays the tutorial and chapter 1 to its win, and a reload kee
   await game.tap('level1', { finger: true });
   await game.sceneIs('StageHall');
   await game.shown('fengcheye', 20000);
+  await game.hidden('LoadPanel');
+  await game.page.waitForTimeout(500);
+  await looksLikeTheDesktop(game, 'level_1.png', { mean: 2, share: 0.02 }, 0.9);
   await pickTheUmbrella(game, true);
   await bringTheRain(game, 'fengcheye', true);
   await game.drag('Slot1', 'nvzhu', { finger: true });
