@@ -5,9 +5,13 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/app/engine.h"
 #include "engine/app/startup_timing.h"
@@ -28,6 +32,18 @@ namespace {
 
 // Steps the first frame may add while scenes hand on to others before anything is shown.
 constexpr int kMostBootSteps = 4;
+
+// How long the last frames took on the loop, in milliseconds (its steps and its drawing), for
+// the page's bench (lovedrops_frame_times below).
+struct FrameTimes {
+    static constexpr size_t kKept = 600;  // ten seconds at 60 frames a second
+    std::array<double, kKept> milliseconds{};
+    size_t count = 0;  // frames timed so far
+
+    void add(double value) { milliseconds[count++ % kKept] = value; }
+};
+
+FrameTimes frameTimes;
 
 // Everything the loop needs between two animation frames. It lives as long as the page: the
 // browser calls the loop until the tab closes.
@@ -72,8 +88,8 @@ void quitPage() {
 void playFrame(void* state) {
     BrowserLoop& loop = *static_cast<BrowserLoop*>(state);
     Engine& engine = *loop.engine;
-    loop.events->pump();
     const double now = emscripten_get_now();
+    loop.events->pump();
     int steps = loop.first ? 1 : loop.clock.stepsFor((now - loop.lastFrameMilliseconds) / 1000);
     loop.lastFrameMilliseconds = now;
     int bootSteps = 0;
@@ -89,6 +105,7 @@ void playFrame(void* state) {
         return;
     }
     loop.window->present(engine.world());
+    frameTimes.add(emscripten_get_now() - now);
     if (loop.first) {
         StartupTiming::frameShown(engine.world().activeSceneName());
         if (loop.options.onFirstFrame) loop.options.onFirstFrame();
@@ -149,3 +166,21 @@ bool screenshotAfter(Engine& engine, double seconds, const std::filesystem::path
 }
 
 }  // namespace engine
+
+// {"frames": n, "mean": .., "p95": .., "max": ..}: the loop's time a frame over the last frames
+// (at most the last 600), in milliseconds; n counts every frame since the start.
+extern "C" EMSCRIPTEN_KEEPALIVE const char* lovedrops_frame_times() {
+    using engine::frameTimes;
+    const size_t kept = std::min(frameTimes.count, engine::FrameTimes::kKept);
+    std::vector<double> sorted(frameTimes.milliseconds.begin(),
+                               frameTimes.milliseconds.begin() + std::ptrdiff_t(kept));
+    std::sort(sorted.begin(), sorted.end());
+    double sum = 0;
+    for (double value : sorted) sum += value;
+    static char text[160];
+    std::snprintf(text, sizeof text,
+                  "{\"frames\": %zu, \"mean\": %.3f, \"p95\": %.3f, \"max\": %.3f}",
+                  frameTimes.count, kept ? sum / double(kept) : 0.0,
+                  kept ? sorted[kept * 95 / 100] : 0.0, kept ? sorted.back() : 0.0);
+    return text;
+}

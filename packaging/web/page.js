@@ -32,6 +32,7 @@ var Module = (function () {
     onFirstFrame: function () {
       window.firstFrameAt = performance.now();
       loading.style.display = 'none';
+      keepForOffline();
     },
     onGameEnded: function () {
       document.getElementById('ended').style.display = 'flex';
@@ -96,13 +97,15 @@ var Module = (function () {
 document.addEventListener('touchmove', function (event) { event.preventDefault(); },
                           { passive: false });
 
-// Asks the browser to keep the progress even when space runs short, and keeps the page's files
-// for offline play.
+// Asks the browser to keep the progress even when space runs short.
 if (navigator.storage && navigator.storage.persist) navigator.storage.persist().catch(function () {});
-if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  window.addEventListener('load', function () {
-    navigator.serviceWorker.register('sw.js').catch(function (error) {
-      console.warn('service worker not registered: ' + error);
-    });
+
+// The service worker keeps the page's files for offline play. It is registered once the game
+// shows its first frame, so that it takes the files the page has just loaded from the browser's
+// cache instead of loading them a second time while the page still waits for them.
+function keepForOffline() {
+  if (!('serviceWorker' in navigator) || location.protocol === 'file:') return;
+  navigator.serviceWorker.register('sw.js').catch(function (error) {
+    console.warn('service worker not registered: ' + error);
   });
 }
