@@ -43,11 +43,16 @@ var Module = (function () {
   };
 })();
 
-// A scenario played in the page (tests/scenarios/README.md), for the browser tests:
-// index.html?scenario=ADDRESS fetches the file and runs the game as `lovedrops --scenario`,
-// headless inside the page; its report goes to the log (Module.logLines).
+// What the game's command line takes, from the page's address, for the browser tests:
+// index.html?ad-config=ADDRESS fetches the ad configuration from there (`--ad-config`);
+// index.html?scenario=ADDRESS fetches that scenario file and runs the game as
+// `lovedrops --scenario`, headless inside the page, its report going to the log
+// (Module.logLines; tests/scenarios/README.md).
 (function () {
-  var scenario = new URLSearchParams(location.search).get('scenario');
+  var query = new URLSearchParams(location.search);
+  var adConfig = query.get('ad-config');
+  if (adConfig) Module.arguments = ['--ad-config', adConfig];
+  var scenario = query.get('scenario');
   if (!scenario) return;
   Module.arguments = ['--scenario', '/scenario/' + scenario.replace(/^.*\//, '')];
   Module.preRun = [function () {
