@@ -113,21 +113,26 @@ export class Game {
     await this.page.waitForTimeout(100);
   }
 
-  // Presses `from`, moves to `to` in 10 steps a frame apart, releases there.
-  async drag(from, to, { finger = false } = {}) {
+  // Presses `from`, moves to `to` in 10 steps a frame apart, releases there. With a finger,
+  // `secondFinger` names an object a second finger presses halfway and lifts before the end.
+  async drag(from, to, { finger = false, secondFinger = null } = {}) {
     const start = await this.shown(from);
     const end = await this.shown(to);
+    const second = secondFinger ? await this.shown(secondFinger) : null;
     const steps = 10;
     const at = (i) => ({ x: start.x + ((end.x - start.x) * i) / steps, y: start.y + ((end.y - start.y) * i) / steps });
-    if (finger) await this.fingers('touchStart', [at(0)]);
+    const points = (i) => (second && i >= steps / 2 && i < steps ? [at(i), second] : [at(i)]);
+    if (finger) await this.fingers('touchStart', points(0));
     else {
       await this.page.mouse.move(start.x, start.y);
       await this.page.mouse.down();
     }
     for (let i = 1; i <= steps; ++i) {
       await this.page.waitForTimeout(17);
-      if (finger) await this.fingers('touchMove', [at(i)]);
-      else await this.page.mouse.move(at(i).x, at(i).y);
+      if (!finger) await this.page.mouse.move(at(i).x, at(i).y);
+      else if (points(i).length > points(i - 1).length) await this.fingers('touchStart', points(i));
+      else if (points(i).length < points(i - 1).length) await this.fingers('touchEnd', points(i));
+      else await this.fingers('touchMove', points(i));
     }
     await this.page.waitForTimeout(50);
     if (finger) await this.fingers('touchEnd', []);

@@ -1,5 +1,6 @@
 // A new player in the browser: the start screen, the tutorial that chapter 1 opens on a first
-// run (played with the mouse), then chapter 1 to its win "雨中浪漫" (played with a finger),
+// run (played with the mouse), then chapter 1 to its win "雨中浪漫" (played with a finger, a
+// second one ignored),
 // then a reload: the completion, the ending and the stamp on chapter 1's card are still there.
 // On the way, the start screen and chapter 1's first moment are compared with the desktop's
 // pictures of them (docs/screenshots/, made by tools/screenshots.sh).
@@ -75,8 +76,10 @@ test('a new player plays the tutorial and chapter 1 to its win, and a reload kee
   await looksLikeTheDesktop(game, 'level_1.png', { mean: 2, share: 0.02 }, 0.9);
   await pickTheUmbrella(game, true);
   await bringTheRain(game, 'fengcheye', true);
-  await game.drag('Slot1', 'nvzhu', { finger: true });
+  // A second finger on the back button meanwhile is ignored: the level stays, the drop wins.
+  await game.drag('Slot1', 'nvzhu', { finger: true, secondFinger: 'BackBtn' });
   await game.shown('Success', 20000);
+  assert.equal(await game.scene(), 'StageHall');
   const ending = await game.storeKey('雨中浪漫');
   assert.equal(ending.has, true, 'the ending is recorded');
   assert.equal(ending.persistent, true, 'the store is in the browser\'s storage');
