@@ -20,7 +20,7 @@ var Module = (function () {
     printErr: function (text) { keep(text); console.warn(text); },
     // The file packager reports "Downloading data... (loaded/total)" as the data arrives.
     setStatus: function (text) {
-      var parts = /\((\d+(?:\.\d+)?)\/(\d+(?:\.\d+)?)\)/.exec(text);
+      var parts = /^Downloading data\.\.\. \((\d+)\/(\d+)\)/.exec(text);
       if (parts) {
         var share = Number(parts[1]) / Number(parts[2]);
         fill.style.width = Math.round(share * 100) + '%';

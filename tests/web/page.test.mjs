@@ -60,3 +60,29 @@ test('Escape is the back key', async () => {
     (await game.log()).some((line) => line.includes('Press back again to quit')), 5000);
   await context.close();
 });
+
+test('the loading bar follows the data as it arrives', async () => {
+  const context = await newContext(site.browser);
+  await context.addInitScript(() => {
+    window.barWidths = [];
+    document.addEventListener('DOMContentLoaded', () => {
+      const fill = document.querySelector('#loading .fill');
+      new MutationObserver(() => window.barWidths.push(parseFloat(fill.style.width)))
+        .observe(fill, { attributes: true, attributeFilter: ['style'] });
+    });
+  });
+  const page = await context.newPage();
+  // A slow line (16 MB/s), so that the data takes about a second.
+  const cdp = await context.newCDPSession(page);
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions',
+    { offline: false, latency: 20, downloadThroughput: 16 * 1024 * 1024, uploadThroughput: -1 });
+  await page.goto(site.url);
+  await page.waitForFunction(() => window.firstFrameAt, null, { timeout: 60000 });
+  const widths = await page.evaluate(() => window.barWidths);
+  assert.ok(widths.length >= 5, `the bar moved ${widths.length} times`);
+  assert.deepEqual(widths, [...widths].sort((a, b) => a - b), 'it only grows');
+  assert.equal(widths.at(-1), 100);
+  assert.equal(await page.evaluate(() => getComputedStyle(document.getElementById('loading')).display), 'none');
+  await context.close();
+});
