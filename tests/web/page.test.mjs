@@ -37,6 +37,18 @@ test('the canvas fills a 540 x 960 page and is centred on a wide one', async () 
   }
 });
 
+test('a phone turned sideways: the canvas follows the page', async () => {
+  const context = await newContext(site.browser);
+  const game = await Game.open(context, site.url);
+  await game.sceneIs('StartGame');
+  await game.page.setViewportSize({ width: 960, height: 540 });
+  await game.until('the canvas to take the new size', () =>
+    game.page.evaluate(() => document.getElementById('canvas').width === 960 * devicePixelRatio));
+  const panel = await game.shown('StartPanel');
+  assert.deepEqual([Math.round(panel.x), Math.round(panel.y)], [480, 270]);
+  await context.close();
+});
+
 test('the browser\'s language is the game\'s', async () => {
   for (const [locale, label] of [['en-US', 'Start'], ['ja-JP', 'スタート'], ['ko-KR', null]]) {
     const context = await newContext(site.browser, { locale });
