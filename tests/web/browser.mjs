@@ -25,6 +25,13 @@ const flags = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-b
   '--disable-component-update', '--disable-sync'];
 if (process.getuid?.() === 0) flags.push('--no-sandbox');
 
+// A browser keeping its profile in `folder`, as a player's does across restarts; with the
+// page's size and language of newContext.
+export function launchWithProfile(folder) {
+  return chromium.launchPersistentContext(folder, { executablePath: chromiumPath(), args: flags,
+    viewport: { width: 540, height: 960 }, locale: 'en-US' });
+}
+
 // Serves build/web/ with tests/scenarios/ under /scenarios/, starts the browser.
 export async function start() {
   const server = await serve(join(repo, 'build/web'), 0, { '/scenarios/': join(repo, 'tests/scenarios') });
