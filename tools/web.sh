@@ -37,7 +37,9 @@ case "$what" in
     serve) exec node tests/web/serve.mjs build/web 8000 ;;
     test)
         node_packages
-        node --test tests/web/
+        # One test file at a time: the game runs in real time, and a page starved of the
+        # processor plays late.
+        node --test --test-concurrency=1 tests/web/
         ;;
     bench)
         node_packages
