@@ -18,12 +18,7 @@ struct WebTransfer {
     WebTransfer& operator=(const WebTransfer&) = delete;
 
     // Ends the browser's request; its callbacks no longer reach this transfer.
-    void close() {
-        if (!fetch) return;
-        fetch->userData = nullptr;
-        emscripten_fetch_close(fetch);
-        fetch = nullptr;
-    }
+    void close();
 
     emscripten_fetch_t* fetch = nullptr;
     double startedAt = 0;  // milliseconds of emscripten_get_now()

@@ -48,6 +48,22 @@ std::string largerThan(const char* what, size_t limit) {
 
 }  // namespace
 
+void WebTransfer::close() {
+    if (!fetch) return;
+    fetch->userData = nullptr;
+    // Emscripten 3.1.6 frees a request still running without stopping its XMLHttpRequest, whose
+    // later events would then write into the freed memory: it is stopped first (which is
+    // harmless once it has ended).
+    EM_ASM(
+        {
+            var request = Fetch.xhrs[$0 - 1];
+            if (request) request.abort();
+        },
+        fetch->id);
+    emscripten_fetch_close(fetch);
+    fetch = nullptr;
+}
+
 HttpGet::HttpGet(std::string url) : url_(std::move(url)) {}
 
 HttpGet::~HttpGet() = default;
@@ -77,7 +93,8 @@ bool HttpGet::configure(double timeoutSeconds) {
     emscripten_fetch_attr_init(&attributes);
     std::strcpy(attributes.requestMethod, "GET");
     attributes.attributes = EMSCRIPTEN_FETCH_LOAD_TO_MEMORY;
-    attributes.timeoutMSecs = unsigned(transfer.timeoutMilliseconds);
+    // No time-out of the browser's own: the poll judges every limit, and stops the request.
+    attributes.timeoutMSecs = 0;
     attributes.userData = &transfer;
     attributes.onsuccess = onEnded;
     attributes.onerror = onEnded;

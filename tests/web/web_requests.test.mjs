@@ -8,6 +8,8 @@ import { createServer } from 'node:http';
 import { Game, newContext, start } from './browser.mjs';
 
 const allowed = { 'Access-Control-Allow-Origin': '*' };
+// The paths of the requests whose connection is open.
+const open = new Set();
 const twoMegabytes = 'x'.repeat(2 * 1024 * 1024);
 const routes = {
   '/good': (request, response) => response.writeHead(200, { ...allowed, 'Content-Type': 'application/json' })
@@ -39,12 +41,16 @@ let server;
 let closedPort;
 before(async () => {
   site = await start();
-  server = createServer((request, response) => routes[request.url](request, response));
+  server = createServer((request, response) => {
+    open.add(request.url);
+    response.on('close', () => open.delete(request.url));
+    routes[request.url](request, response);
+  });
   await new Promise((done) => server.listen(0, '127.0.0.1', done));
-  const closed = createServer();
-  await new Promise((done) => closed.listen(0, '127.0.0.1', done));
-  closedPort = closed.address().port;
-  closed.close();
+  const nobody = createServer();
+  await new Promise((done) => nobody.listen(0, '127.0.0.1', done));
+  closedPort = nobody.address().port;
+  nobody.close();
 });
 after(async () => {
   server.closeAllConnections();
@@ -52,14 +58,14 @@ after(async () => {
   await site.close();
 });
 
-// What the game logs of its configuration fetch from `address`, once it is done.
+// What the game logs of its configuration fetch from `address`, once it is done. The page stays
+// open (the context closes it).
 async function fetchOutcome(context, address) {
   const game = await Game.open(context, `${site.url}?ad-config=${encodeURIComponent(address)}`);
   await game.until(`the ad configuration from ${address}`,
     async () => (await game.log()).some((line) => line.startsWith('AdCon:')), 20000);
   await game.sceneIs('StartGame');
   const lines = (await game.log()).filter((line) => /ad configuration|AdCon:/.test(line));
-  await game.page.close();
   return lines.join('\n');
 }
 
@@ -85,5 +91,12 @@ test('the ad configuration through the browser\'s fetch, from good and bad serve
   cases.forEach(([what, , expected], i) => assert.match(outcomes[i], expected, what));
   assert.match(outcomes[cases.length], /^warning: ad configuration: cannot fetch .*: the server could not be reached/,
     'nothing listening is unreachable');
+  // A request the game gave up is stopped in the browser too, its page still open: its
+  // connection closes (one left running would go on writing into memory the game has freed).
+  for (const path of ['/trickle', '/silent', '/large-unannounced']) {
+    const end = Date.now() + 5000;
+    while (open.has(path) && Date.now() < end) await new Promise((done) => setTimeout(done, 50));
+    assert.ok(!open.has(path), `${path}: the browser still holds the connection`);
+  }
   await context.close();
 });
