@@ -37,9 +37,11 @@ case "$what" in
     serve) exec node tests/web/serve.mjs build/web 8000 ;;
     test)
         node_packages
-        # One test file at a time: the game runs in real time, and a page starved of the
-        # processor plays late.
-        node --test --test-concurrency=1 tests/web/
+        # One test file at a time (Node 18, Debian's, runs files side by side otherwise): the
+        # game runs in real time, and a page starved of the processor plays late.
+        for test_file in tests/web/*.test.mjs; do
+            node --test "$test_file"
+        done
         ;;
     bench)
         node_packages
