@@ -3,7 +3,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <sstream>
 
 #include "engine/log/log.h"
@@ -115,12 +117,22 @@ Message expandState(const ExploreOptions& options, int level, const StepLines& p
     engine::Store::moveToMemory();
     Message answers;
     for (const std::string& encoded : actions) {
+        if (problem) {
+            answers.push_back(pack({"failed", "the path does not play: " + *problem}));
+            continue;
+        }
         int answerPipe[2];
-        if (problem || ::pipe(answerPipe) != 0) {
-            answers.push_back(pack({"crashed"}));
+        if (::pipe(answerPipe) != 0) {
+            answers.push_back(pack({"failed", std::string("pipe: ") + std::strerror(errno)}));
             continue;
         }
         const pid_t child = ::fork();
+        if (child < 0) {
+            answers.push_back(pack({"failed", std::string("fork: ") + std::strerror(errno)}));
+            ::close(answerPipe[0]);
+            ::close(answerPipe[1]);
+            continue;
+        }
         if (child == 0) {
             ::close(answerPipe[0]);
             StepLines stepLines;
@@ -139,10 +151,11 @@ Message expandState(const ExploreOptions& options, int level, const StepLines& p
             std::_Exit(0);  // nothing of the copy is torn down: it shares the scratch folder
         }
         ::close(answerPipe[1]);
-        std::string answer = child > 0 ? readToEnd(answerPipe[0]) : "";
+        std::string answer = readToEnd(answerPipe[0]);
         ::close(answerPipe[0]);
-        if (child > 0) ::waitpid(child, nullptr, 0);
-        answers.push_back(answer.empty() ? pack({"crashed"}) : answer);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        answers.push_back(answer.empty() ? pack({"crashed", describeExit(status)}) : answer);
     }
     return answers;
 }
@@ -169,8 +182,8 @@ Step readStep(const std::string& packed) {
     const Message answer = unpack(packed);
     Step step;
     if (answer.size() < 9) {
-        step.errors.push_back("the game crashed");
-        step.settled.kind = Settled::Kind::Locked;
+        const std::string why = answer.size() > 1 ? answer[1] : "no answer";
+        (answer[0] == "failed" ? step.failed : step.crashed) = why;
         return step;
     }
     step.digest = answer[1];

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -18,8 +19,11 @@ namespace game {
 //   {"check", file}                      a written scenario played as the tests play it
 Message runJob(const ExploreOptions& options, const Message& job);
 
-// One step's answer, as the explorer reads it.
+// One step's answer, as the explorer reads it. A step that could not be tried has no state:
+// the game crashed on it, or the action could not be tried (no fork, no pipe).
 struct Step {
+    std::optional<std::string> crashed;  // how the game ended: "killed by signal 11 (...)"
+    std::optional<std::string> failed;   // why it was not tried: "fork: Cannot allocate memory"
     std::string digest;
     Settled settled;
     bool changedAtOnce = false;

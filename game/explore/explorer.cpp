@@ -95,13 +95,20 @@ void exploreLevel(int level, const ExploreOptions& options, WorkerPool& pool,
     };
 
     Step start = readStep(pool.run({{"expand", std::to_string(level), ""}})[0].at(0));
+    if (start.crashed || start.failed) {
+        addFinding(
+            graph,
+            prefix + (start.crashed ? "the game crashes" : "cannot be explored") + " at the start",
+            start.crashed ? *start.crashed : *start.failed);
+        return;
+    }
     noteErrors(start, -1, "");
     addState(std::move(start), -1, "");
 
     std::vector<int> frontier{0};
     while (!frontier.empty()) {
         std::vector<Message> jobs;
-        std::vector<std::pair<int, PlayerAction>> tried;
+        std::vector<std::vector<std::pair<int, PlayerAction>>> tried;  // per job
         for (int index : frontier) {
             const ExploredState& state = graph.states[size_t(index)];
             if (state.settled.kind != Settled::Kind::Quiet || state.depth >= options.depth ||
@@ -109,25 +116,49 @@ void exploreLevel(int level, const ExploreOptions& options, WorkerPool& pool,
                 continue;
             Message& job = jobs.emplace_back(
                 Message{"expand", std::to_string(level), joinLines(pathLines(graph, index))});
+            tried.emplace_back();
             for (const PlayerAction& action : state.actions) {
                 job.push_back(action.encode());
-                tried.emplace_back(index, action);
+                tried.back().emplace_back(index, action);
                 subjectChanges.try_emplace(action.subject(), false);
                 if (action.kind != PlayerAction::Kind::Tap &&
                     action.kind != PlayerAction::Kind::Pick)
                     offeredItems.insert(action.item);
             }
         }
-        std::vector<std::string> answers;
-        for (Message& answer : pool.run(jobs))
-            for (std::string& one : answer) answers.push_back(std::move(one));
-        answers.resize(tried.size());  // a crashed worker answers its whole job at once
+        std::vector<Message> answers = pool.run(jobs);
+        // A worker that died answered its whole job at once: its actions are tried again one
+        // a job, so that only the action the game crashes on answers so.
+        for (size_t j = 0; j < jobs.size(); ++j) {
+            const bool whole =
+                !answers[j].empty() && (answers[j][0] == "crashed" || answers[j][0] == "failed");
+            if (!whole && answers[j].size() == tried[j].size()) continue;
+            std::vector<Message> single;
+            for (size_t a = 3; a < jobs[j].size(); ++a)
+                single.push_back({jobs[j][0], jobs[j][1], jobs[j][2], jobs[j][a]});
+            answers[j].clear();
+            for (Message& one : pool.run(single))
+                answers[j].push_back(one.size() == 1 ? one[0] : pack(one));
+        }
         std::vector<int> next;
         std::set<int> changedSomething;
-        for (size_t i = 0; i < answers.size(); ++i) {
-            const auto& [from, action] = tried[i];
-            Step step = readStep(answers[i]);
+        std::vector<std::pair<std::pair<int, PlayerAction>, std::string>> results;
+        for (size_t j = 0; j < jobs.size(); ++j)
+            for (size_t a = 0; a < tried[j].size(); ++a)
+                results.emplace_back(tried[j][a], std::move(answers[j][a]));
+        for (auto& [attempt, answer] : results) {
+            const auto& [from, action] = attempt;
+            Step step = readStep(answer);
             ++graph.actionsTried;
+            if (step.crashed || step.failed) {
+                subjectChanges[action.subject()] = true;  // it does something, if only harm
+                addFinding(
+                    graph,
+                    prefix + (step.crashed ? "the game crashes on " : "cannot try ") + action.line,
+                    describePath(graph, from) + ": " +
+                        (step.crashed ? *step.crashed : *step.failed));
+                continue;
+            }
             noteErrors(step, from, action.line);
             const bool changed = step.digest != graph.states[size_t(from)].digest;
             if (changed || step.changedAtOnce) subjectChanges[action.subject()] = true;
@@ -275,6 +306,10 @@ int explore(const ExploreOptions& options, std::ostream& out) {
         options.jobs > 0 ? options.jobs : std::max(1, int(std::thread::hardware_concurrency()));
     out.flush();
     WorkerPool pool(jobs, [&options](const Message& job) { return runJob(options, job); });
+    if (pool.workerCount() == 0) {
+        out << "explore: cannot start a worker: " << pool.problem().value_or("") << "\n";
+        return kExploreBadInput;
+    }
 
     const Message listed = pool.run({{"levels"}})[0];
     if (listed.empty() || listed[0] != "levels") {
