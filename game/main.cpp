@@ -62,6 +62,7 @@ constexpr const char* kUsage = R"(Usage: lovedrops [options]
   --jobs J                with --explore: J worker processes (default: one per core)
   --out DIR               with --explore: where results go (default build/explore)
   --accepted FILE         with --explore: findings listed there do not fail the run
+  --races on|off          with --explore: also act while the level moves (default off)
   --soak FRAMES           play FRAMES frames headless as a monkey would (random taps, picks,
                           drops and back keys) over the levels and the screens around them,
                           and report frames, endings, error lines and memory growth
@@ -149,7 +150,7 @@ std::optional<Options> parse(const std::vector<std::string_view>& args) {
                 options.engine.randomSeed = *seed;
             }
         } else if (arg == "--explore" || arg == "--depth" || arg == "--jobs" || arg == "--out" ||
-                   arg == "--accepted") {
+                   arg == "--accepted" || arg == "--races") {
             auto text = value();
             if (!text || text->empty()) return fail(std::string(arg) + " needs a value");
             if (arg == "--explore") options.explore = true;

@@ -193,8 +193,8 @@ void UIGameManager::showEndingTitle(const std::string& name) {
 // another one: it is logged and records nothing, so only the first ending's panel shows.
 bool UIGameManager::acceptEnding(const char* kind, const std::string& achievemtnName1) {
     isGameStart = false;
-    if (!endingReached_) {
-        endingReached_ = true;
+    if (!playEnding_) {
+        playEnding_ = achievemtnName1;
         return true;
     }
     const std::string ending =

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,8 @@ public:
     // new-ending badges the first time.
     void ChangeIsNew(const std::string& name);
     static constexpr const char* kEndingTitle = "EndingTitle";
+    // The play's ending, once it has one: its name (empty for an ending without a name).
+    const std::optional<std::string>& playEnding() const { return playEnding_; }
     // Whether the closing sequence is welcome on the way home: this play completed the last
     // chapter for the first time. Any other time home leads straight to level selection.
     bool closingSequenceWelcome() const { return storyCompletedNow_; }
@@ -124,7 +127,7 @@ private:
     engine::GameObject* levelRoot(int level) const;
 
     engine::InstanceId dropTargetId_ = 0;
-    bool endingReached_ = false;      // the play has had its ending
+    std::optional<std::string> playEnding_;  // the play's ending, once it has had one
     bool storyCompletedNow_ = false;  // the play completed the last chapter for the first time
 };
 

@@ -4,10 +4,13 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <sstream>
 
+#include "engine/app/engine.h"
 #include "engine/log/log.h"
 #include "engine/store/store.h"
 #include "game/achievements/achievement_manager.h"
@@ -78,17 +81,18 @@ Message unpack(const std::string& text) {
 namespace {
 
 // One step's answer: problem, digest, settled kind, panel, ending, picture, changed at once,
-// the step's lines, errors, then the actions of the state reached.
+// the step's lines, errors, then the actions of the state reached. An action the runner
+// refuses (its target moved away during the drag) answers {"refused", why}.
 Message stepAnswer(LevelSession& session, const Settled& settled, bool changedAtOnce,
                    const StepLines& lines, const ScenarioRunner::Outcome& problem) {
+    if (problem) return {"refused", *problem};
     std::string errors;
     for (const std::string& error : session.takeErrors()) errors += error + "\n";
-    if (problem) errors += "the action failed: " + *problem + "\n";
     Message answer{
         "ok",           session.digest(), std::to_string(int(settled.kind)), settled.panel,
         settled.ending, settled.picture,  changedAtOnce ? "1" : "0",         joinLines(lines),
         errors};
-    if (settled.kind == Settled::Kind::Quiet)
+    if (settled.playersTurn())
         for (const PlayerAction& action : session.actions()) answer.push_back(action.encode());
     return answer;
 }
@@ -102,10 +106,76 @@ std::string readToEnd(int fd) {
     return text;
 }
 
+// Runs `work` in a fork() of this process (copy-on-write: game, routines and store as they
+// are) and answers what it answered; {"crashed", why} when the copy died, {"failed", why}
+// when no copy could be made.
+std::string inFork(const std::function<std::string()>& work) {
+    int answerPipe[2];
+    if (::pipe(answerPipe) != 0)
+        return pack({"failed", std::string("pipe: ") + std::strerror(errno)});
+    const pid_t child = ::fork();
+    if (child < 0) {
+        const std::string why = std::string("fork: ") + std::strerror(errno);
+        ::close(answerPipe[0]);
+        ::close(answerPipe[1]);
+        return pack({"failed", why});
+    }
+    if (child == 0) {
+        ::close(answerPipe[0]);
+        const std::string answer = work();
+        for (size_t at = 0; at < answer.size();) {
+            const ssize_t written = ::write(answerPipe[1], answer.data() + at, answer.size() - at);
+            if (written <= 0) break;
+            at += size_t(written);
+        }
+        std::_Exit(0);  // nothing of the copy is torn down: it shares the scratch folder
+    }
+    ::close(answerPipe[1]);
+    std::string answer = readToEnd(answerPipe[0]);
+    ::close(answerPipe[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return answer.empty() ? pack({"crashed", describeExit(status)}) : answer;
+}
+
+// Races: what a player does while the step of `action` runs. At each of its moments every
+// action offered then (locked or not) is tried in a copy, which lets the level settle; each
+// answer is "via" kRaceMark step, the via naming both actions and the time between them.
+std::vector<std::string> raceAnswers(LevelSession& session, const PlayerAction& action,
+                                     const StepLines& stepLines, int frames,
+                                     std::set<std::string>& raced) {
+    std::vector<std::string> answers;
+    // A moment that shows nothing new since an earlier one of the step (only things in
+    // motion have moved on: a breathing rabbit's turn, the next stretch of a ride) would give
+    // the same races again.
+    if (!raced.insert(session.momentSignature()).second) return answers;
+    char after[32];
+    std::snprintf(after, sizeof after, "%.2f s later ", frames * engine::Engine::kFixedStep);
+    for (const PlayerAction& other : session.actions(true)) {
+        // Taps and drops on the level race its scripts; a pick, a merge and a drop back onto
+        // the bar only move items between the scene and the bar.
+        if (other.kind != PlayerAction::Kind::Tap && other.kind != PlayerAction::Kind::Drop)
+            continue;
+        StepLines lines = stepLines;
+        if (frames > 0) lines.push_back(LevelSession::waitLine(frames));
+        const std::string via = action.line + ", " + (frames > 0 ? after : "at once ") + other.line;
+        answers.push_back(via + kRaceMark + inFork([&] {
+                              Settled settled;
+                              bool changedAtOnce = false;
+                              const ScenarioRunner::Outcome problem =
+                                  session.act(other, lines, settled, changedAtOnce);
+                              return pack(
+                                  stepAnswer(session, settled, changedAtOnce, lines, problem));
+                          }));
+    }
+    return answers;
+}
+
 // The state that `path` reaches, played once from a fresh start; then each action tried in a
-// fork() of it (copy-on-write: game, routines and store as they are), so every action starts
-// from exactly that state. Job "expand": level, path, actions; no actions: the start itself.
-Message expandState(const ExploreOptions& options, int level, const StepLines& path,
+// fork() of it, so every action starts from exactly that state (with races, each action's
+// answer is followed by its races, kRaceSeparator before each). Job "expand": level, races
+// ("1" or "0"), path, actions; no actions: the start itself.
+Message expandState(const ExploreOptions& options, int level, bool races, const StepLines& path,
                     const std::vector<std::string>& actions) {
     LevelSession session(options.scenario, level);
     StepLines lines;
@@ -121,41 +191,27 @@ Message expandState(const ExploreOptions& options, int level, const StepLines& p
             answers.push_back(pack({"failed", "the path does not play: " + *problem}));
             continue;
         }
-        int answerPipe[2];
-        if (::pipe(answerPipe) != 0) {
-            answers.push_back(pack({"failed", std::string("pipe: ") + std::strerror(errno)}));
-            continue;
-        }
-        const pid_t child = ::fork();
-        if (child < 0) {
-            answers.push_back(pack({"failed", std::string("fork: ") + std::strerror(errno)}));
-            ::close(answerPipe[0]);
-            ::close(answerPipe[1]);
-            continue;
-        }
-        if (child == 0) {
-            ::close(answerPipe[0]);
+        answers.push_back(inFork([&] {
+            const PlayerAction action = PlayerAction::decode(encoded);
             StepLines stepLines;
             Settled stepSettled;
             bool changedAtOnce = false;
+            std::vector<std::string> raced;
+            std::set<std::string> racedMoments;
+            LevelSession::RacePoint race;
+            if (races)
+                race = [&](int frames) {
+                    for (std::string& one :
+                         raceAnswers(session, action, stepLines, frames, racedMoments))
+                        raced.push_back(std::move(one));
+                };
             const ScenarioRunner::Outcome stepProblem =
-                session.act(PlayerAction::decode(encoded), stepLines, stepSettled, changedAtOnce);
-            const std::string answer =
+                session.act(action, stepLines, stepSettled, changedAtOnce, race);
+            std::string answer =
                 pack(stepAnswer(session, stepSettled, changedAtOnce, stepLines, stepProblem));
-            for (size_t at = 0; at < answer.size();) {
-                const ssize_t written =
-                    ::write(answerPipe[1], answer.data() + at, answer.size() - at);
-                if (written <= 0) break;
-                at += size_t(written);
-            }
-            std::_Exit(0);  // nothing of the copy is torn down: it shares the scratch folder
-        }
-        ::close(answerPipe[1]);
-        std::string answer = readToEnd(answerPipe[0]);
-        ::close(answerPipe[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        answers.push_back(answer.empty() ? pack({"crashed", describeExit(status)}) : answer);
+            for (const std::string& one : raced) answer += kRaceSeparator + one;
+            return answer;
+        }));
     }
     return answers;
 }
@@ -174,16 +230,32 @@ Message runJob(const ExploreOptions& options, const Message& job) {
     engine::Log::clearCaptured();
     if (job[0] == "levels") return listLevels(options);
     if (job[0] == "check") return checkScenario(options, job[1]);
-    return expandState(options, std::stoi(job[1]), splitLines(job[2]),
-                       std::vector<std::string>(job.begin() + 3, job.end()));
+    return expandState(options, std::stoi(job[1]), job[2] == "1", splitLines(job[3]),
+                       std::vector<std::string>(job.begin() + 4, job.end()));
 }
 
-Step readStep(const std::string& packed) {
-    const Message answer = unpack(packed);
+Step readStep(const std::string& text) {
     Step step;
+    std::string packed = text;
+    if (const size_t race = text.find(kRaceSeparator); race != std::string::npos) {
+        packed = text.substr(0, race);
+        for (size_t from = race + 1;;) {
+            const size_t to = text.find(kRaceSeparator, from);
+            const std::string one = text.substr(from, to == std::string::npos ? to : to - from);
+            const size_t mark = one.find(kRaceMark);
+            Step raced = readStep(one.substr(mark + 1));
+            raced.via = one.substr(0, mark);
+            step.races.push_back(std::move(raced));
+            if (to == std::string::npos) break;
+            from = to + 1;
+        }
+    }
+    const Message answer = unpack(packed);
     if (answer.size() < 9) {
         const std::string why = answer.size() > 1 ? answer[1] : "no answer";
-        (answer[0] == "failed" ? step.failed : step.crashed) = why;
+        (answer[0] == "failed"    ? step.failed
+         : answer[0] == "refused" ? step.refused
+                                  : step.crashed) = why;
         return step;
     }
     step.digest = answer[1];

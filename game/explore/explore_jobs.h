@@ -14,8 +14,11 @@ namespace game {
 // The work a worker process does for the explorer, one job at a time:
 //   {"levels"}                           which levels have a scene of their own, and the
 //                                        achievement table's named endings
-//   {"expand", level, path, actions...}  the state `path` reaches, and each action tried
-//                                        from it (no actions: the level's start)
+//   {"expand", level, races, path, actions...}
+//                                        the state `path` reaches, and each action tried
+//                                        from it (no actions: the level's start); with
+//                                        races "1", also what other actions do while each
+//                                        action's step runs
 //   {"check", file}                      a written scenario played as the tests play it
 Message runJob(const ExploreOptions& options, const Message& job);
 
@@ -24,6 +27,9 @@ Message runJob(const ExploreOptions& options, const Message& job);
 struct Step {
     std::optional<std::string> crashed;  // how the game ended: "killed by signal 11 (...)"
     std::optional<std::string> failed;   // why it was not tried: "fork: Cannot allocate memory"
+    std::optional<std::string> refused;  // why the runner refused it (its target moved away)
+    std::string via;                     // a race: both actions and the time between them
+    std::vector<Step> races;             // the races tried during this step
     std::string digest;
     Settled settled;
     bool changedAtOnce = false;
@@ -31,7 +37,12 @@ struct Step {
     std::vector<std::string> errors;
     std::vector<PlayerAction> actions;  // what can be done in the state reached
 };
-Step readStep(const std::string& packed);
+Step readStep(const std::string& text);
+
+// An action's answer with its races: the step, then kRaceSeparator and "via" kRaceMark step
+// for each race.
+constexpr char kRaceSeparator = '\x1e';
+constexpr char kRaceMark = '\x1d';
 
 // Several texts in one, and back.
 std::string pack(const Message& fields);

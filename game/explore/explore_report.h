@@ -43,6 +43,7 @@ struct ReachedEnding {
 struct Finding {
     std::string key;
     std::string detail;
+    int state = -1;  // the state that shows it, when a scenario can play it (stuck, softlock)
 };
 
 struct LevelGraph {
@@ -53,11 +54,13 @@ struct LevelGraph {
     std::vector<std::string> expectedEndings;  // the chapter's named endings in the table
     std::vector<Finding> findings;
     int actionsTried = 0;
+    int racesTried = 0;  // actions tried while the level moved
     int statesAtDepthLimit = 0;
     double seconds = 0;
 };
 
-// Writes a scenario per ending and the state graph (DOT, and SVG when Graphviz's `dot` is
+// Writes a scenario per ending and per finding a state shows (finding_K.scenario: stuck,
+// softlock, moving for ever), and the state graph (DOT, and SVG when Graphviz's `dot` is
 // installed) under out/level_NN/; answers the scenario files written.
 std::vector<std::string> writeLevelResults(const LevelGraph& graph,
                                            const std::filesystem::path& out);

@@ -50,17 +50,42 @@ StepLines pathLines(const LevelGraph& graph, int state) {
 }
 
 // One finding per key: the first (shortest) path that shows it stands for the others.
-void addFinding(LevelGraph& graph, std::string key, std::string detail = "") {
+void addFinding(LevelGraph& graph, std::string key, std::string detail = "", int state = -1) {
     for (const Finding& finding : graph.findings)
         if (finding.key == key) return;
-    graph.findings.push_back({std::move(key), std::move(detail)});
+    graph.findings.push_back({std::move(key), std::move(detail), state});
 }
 
 // A stuck state is named by the action that led into it, its whole path is the detail.
 void addStuck(LevelGraph& graph, const std::string& prefix, const std::string& why, int state) {
     const ExploredState& stuck = graph.states[size_t(state)];
     addFinding(graph, prefix + why + (stuck.parent < 0 ? " at the start" : " after " + stuck.via),
-               describePath(graph, state));
+               describePath(graph, state), state);
+}
+
+// Softlocks: states of the player's turn from which no ending can be reached any more. What
+// lies beyond the depth limit is unknown and counts as reaching one. Each is named by the
+// way into it, from a state that could still end.
+void addSoftlocks(LevelGraph& graph, const std::string& prefix, int depthLimit) {
+    std::vector<bool> canEnd(graph.states.size());
+    for (size_t i = 0; i < graph.states.size(); ++i) {
+        const Settled& settled = graph.states[i].settled;
+        canEnd[i] = settled.kind == Settled::Kind::Ended ||
+                    (settled.playersTurn() && graph.states[i].depth >= depthLimit);
+    }
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (const Transition& t : graph.transitions)
+            if (canEnd[size_t(t.to)] && !canEnd[size_t(t.from)])
+                canEnd[size_t(t.from)] = grew = true;
+    }
+    for (size_t i = 0; i < graph.states.size(); ++i) {
+        const ExploredState& state = graph.states[i];
+        if (canEnd[i] || !state.settled.playersTurn() ||
+            (state.parent >= 0 && !canEnd[size_t(state.parent)]))
+            continue;
+        addStuck(graph, prefix, "softlock (no ending can be reached)", int(i));
+    }
 }
 
 void exploreLevel(int level, const ExploreOptions& options, WorkerPool& pool,
@@ -94,7 +119,7 @@ void exploreLevel(int level, const ExploreOptions& options, WorkerPool& pool,
                 describePath(graph, parent) + (parent >= 0 || !via.empty() ? ", " : "") + via);
     };
 
-    Step start = readStep(pool.run({{"expand", std::to_string(level), ""}})[0].at(0));
+    Step start = readStep(pool.run({{"expand", std::to_string(level), "0", ""}})[0].at(0));
     if (start.crashed || start.failed) {
         addFinding(
             graph,
@@ -111,11 +136,12 @@ void exploreLevel(int level, const ExploreOptions& options, WorkerPool& pool,
         std::vector<std::vector<std::pair<int, PlayerAction>>> tried;  // per job
         for (int index : frontier) {
             const ExploredState& state = graph.states[size_t(index)];
-            if (state.settled.kind != Settled::Kind::Quiet || state.depth >= options.depth ||
+            if (!state.settled.playersTurn() || state.depth >= options.depth ||
                 state.actions.empty())
                 continue;
-            Message& job = jobs.emplace_back(
-                Message{"expand", std::to_string(level), joinLines(pathLines(graph, index))});
+            Message& job = jobs.emplace_back(Message{"expand", std::to_string(level),
+                                                     options.races ? "1" : "0",
+                                                     joinLines(pathLines(graph, index))});
             tried.emplace_back();
             for (const PlayerAction& action : state.actions) {
                 job.push_back(action.encode());
@@ -134,8 +160,8 @@ void exploreLevel(int level, const ExploreOptions& options, WorkerPool& pool,
                 !answers[j].empty() && (answers[j][0] == "crashed" || answers[j][0] == "failed");
             if (!whole && answers[j].size() == tried[j].size()) continue;
             std::vector<Message> single;
-            for (size_t a = 3; a < jobs[j].size(); ++a)
-                single.push_back({jobs[j][0], jobs[j][1], jobs[j][2], jobs[j][a]});
+            for (size_t a = 4; a < jobs[j].size(); ++a)
+                single.push_back({jobs[j][0], jobs[j][1], jobs[j][2], jobs[j][3], jobs[j][a]});
             answers[j].clear();
             for (Message& one : pool.run(single))
                 answers[j].push_back(one.size() == 1 ? one[0] : pack(one));
@@ -146,48 +172,63 @@ void exploreLevel(int level, const ExploreOptions& options, WorkerPool& pool,
         for (size_t j = 0; j < jobs.size(); ++j)
             for (size_t a = 0; a < tried[j].size(); ++a)
                 results.emplace_back(tried[j][a], std::move(answers[j][a]));
-        for (auto& [attempt, answer] : results) {
-            const auto& [from, action] = attempt;
-            Step step = readStep(answer);
-            ++graph.actionsTried;
+        // A step reached from `from` by `via`: a new state, or one met before.
+        auto reach = [&](Step& step, int from, const std::string& via) {
+            if (step.refused) return;  // the runner refused it: nothing was done
             if (step.crashed || step.failed) {
-                subjectChanges[action.subject()] = true;  // it does something, if only harm
-                addFinding(
-                    graph,
-                    prefix + (step.crashed ? "the game crashes on " : "cannot try ") + action.line,
-                    describePath(graph, from) + ": " +
-                        (step.crashed ? *step.crashed : *step.failed));
-                continue;
+                addFinding(graph,
+                           prefix + (step.crashed ? "the game crashes on " : "cannot try ") + via,
+                           describePath(graph, from) + ": " +
+                               (step.crashed ? *step.crashed : *step.failed));
+                return;
             }
-            noteErrors(step, from, action.line);
+            noteErrors(step, from, via);
             const bool changed = step.digest != graph.states[size_t(from)].digest;
-            if (changed || step.changedAtOnce) subjectChanges[action.subject()] = true;
             if (changed) changedSomething.insert(from);
             auto found = known.find(step.digest);
             int to;
             if (found != known.end()) {
                 to = found->second;
             } else {
-                to = addState(std::move(step), from, action.line);
+                to = addState(std::move(step), from, via);
                 next.push_back(to);
             }
-            if (changed) graph.transitions.push_back({from, to, action.line});
+            if (changed) graph.transitions.push_back({from, to, via});
+        };
+        for (auto& [attempt, answer] : results) {
+            const auto& [from, action] = attempt;
+            Step step = readStep(answer);
+            ++graph.actionsTried;
+            if (step.crashed || step.failed ||
+                (!step.refused &&
+                 (step.changedAtOnce || step.digest != graph.states[size_t(from)].digest)))
+                subjectChanges[action.subject()] = true;  // a crash does something, if only harm
+            std::vector<Step> races = std::move(step.races);
+            reach(step, from, action.line);
+            for (Step& race : races) {
+                ++graph.racesTried;
+                const std::string via = race.via;
+                reach(race, from, via);
+            }
         }
         for (int index : frontier) {
             const ExploredState& state = graph.states[size_t(index)];
-            const bool expanded =
-                state.settled.kind == Settled::Kind::Quiet && state.depth < options.depth;
+            const bool expanded = state.settled.playersTurn() && state.depth < options.depth;
             if (state.settled.kind == Settled::Kind::Locked)
                 addStuck(graph, prefix, "stuck (locked, nothing pending)", index);
             else if (state.settled.kind == Settled::Kind::TimedOut)
                 addStuck(graph, prefix, "stuck (locked, still busy after 30 s)", index);
+            else if (state.settled.kind == Settled::Kind::Restless)
+                addStuck(graph, prefix, "keeps moving (still changing after 30 s)", index);
             else if (expanded && !changedSomething.count(index))
                 addStuck(graph, prefix, "stuck (no action changes anything)", index);
-            if (state.settled.kind == Settled::Kind::Quiet && state.depth >= options.depth)
+            if (state.settled.playersTurn() && state.depth >= options.depth)
                 ++graph.statesAtDepthLimit;
         }
         frontier = std::move(next);
     }
+
+    addSoftlocks(graph, prefix, options.depth);
 
     // Endings, each with the shortest path that reaches it (the states come in path order).
     for (size_t i = 0; i < graph.states.size(); ++i) {
@@ -276,6 +317,10 @@ std::optional<std::string> readExploreArgument(ExploreOptions& options, const st
         options.out = value;
     } else if (flag == "--accepted") {
         options.accepted = value;
+    } else if (flag == "--races") {
+        if (value != "on" && value != "off")
+            return "--races needs \"on\" or \"off\", not \"" + value + "\"";
+        options.races = value == "on";
     } else {
         return "unknown option " + flag;
     }
