@@ -58,7 +58,7 @@ constexpr const char* kUsage = R"(Usage: lovedrops [options]
   --explore N|all         explore level N (or every implemented level) headless: every
                           ending's shortest way as a scenario, stuck states, dead taps and
                           items, a state graph and a summary (game/explore/README.md)
-  --depth D               with --explore: at most D actions on one path (default 10)
+  --depth D               with --explore: at most D actions on one path (default 40)
   --jobs J                with --explore: J worker processes (default: one per core)
   --out DIR               with --explore: where results go (default build/explore)
   --accepted FILE         with --explore: findings listed there do not fail the run

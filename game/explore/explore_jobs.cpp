@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <set>
 #include <sstream>
 
@@ -81,17 +82,25 @@ Message unpack(const std::string& text) {
 namespace {
 
 // One step's answer: problem, digest, settled kind, panel, ending, picture, changed at once,
-// the step's lines, errors, then the actions of the state reached. An action the runner
-// refuses (its target moved away during the drag) answers {"refused", why}.
+// the step's lines, errors, the scene's digest, what moves for ever, then the actions of the
+// state reached. An action
+// the runner refuses (its target moved away during the drag) answers {"refused", why}.
 Message stepAnswer(LevelSession& session, const Settled& settled, bool changedAtOnce,
                    const StepLines& lines, const ScenarioRunner::Outcome& problem) {
     if (problem) return {"refused", *problem};
     std::string errors;
     for (const std::string& error : session.takeErrors()) errors += error + "\n";
-    Message answer{
-        "ok",           session.digest(), std::to_string(int(settled.kind)), settled.panel,
-        settled.ending, settled.picture,  changedAtOnce ? "1" : "0",         joinLines(lines),
-        errors};
+    Message answer{"ok",
+                   session.digest(),
+                   std::to_string(int(settled.kind)),
+                   settled.panel,
+                   settled.ending,
+                   settled.picture,
+                   changedAtOnce ? "1" : "0",
+                   joinLines(lines),
+                   errors,
+                   session.sceneDigest(),
+                   settled.looping ? session.moving() : ""};
     if (settled.playersTurn())
         for (const PlayerAction& action : session.actions()) answer.push_back(action.encode());
     return answer;
@@ -171,28 +180,20 @@ std::vector<std::string> raceAnswers(LevelSession& session, const PlayerAction& 
     return answers;
 }
 
-// The state that `path` reaches, played once from a fresh start; then each action tried in a
-// fork() of it, so every action starts from exactly that state (with races, each action's
-// answer is followed by its races, kRaceSeparator before each). Job "expand": level, races
-// ("1" or "0"), path, actions; no actions: the start itself.
-Message expandState(const ExploreOptions& options, int level, bool races, const StepLines& path,
-                    const std::vector<std::string>& actions) {
-    LevelSession session(options.scenario, level);
-    StepLines lines;
-    Settled settled;
-    ScenarioRunner::Outcome problem = session.start(lines, settled);
-    if (actions.empty()) return {pack(stepAnswer(session, settled, false, lines, problem))};
-    if (!problem) problem = session.replay(path);
-    session.takeErrors();  // reported when the path itself was taken
-    engine::Store::moveToMemory();
-    Message answers;
-    for (const std::string& encoded : actions) {
+// Each action tried in a fork() of the state `session` is in, so every action starts from
+// exactly that state; an action marked kRaceIt is raced, its answer followed by its races,
+// kRaceSeparator before each. `problem`: why the state could not be reached.
+std::vector<std::string> tryActions(LevelSession& session, const ScenarioRunner::Outcome& problem,
+                                    const std::vector<std::string>& actions) {
+    std::vector<std::string> answers;
+    for (const std::string& marked : actions) {
         if (problem) {
             answers.push_back(pack({"failed", "the path does not play: " + *problem}));
             continue;
         }
         answers.push_back(inFork([&] {
-            const PlayerAction action = PlayerAction::decode(encoded);
+            const bool races = marked.front() == kRaceIt;
+            const PlayerAction action = PlayerAction::decode(marked.substr(1));
             StepLines stepLines;
             Settled stepSettled;
             bool changedAtOnce = false;
@@ -216,6 +217,71 @@ Message expandState(const ExploreOptions& options, int level, bool races, const 
     return answers;
 }
 
+// A worker's game, started once per level and kept: each state is played in a fork() of it,
+// so no state pays for a boot and the loading panel.
+struct StartedLevel {
+    int level = 0;
+    std::unique_ptr<LevelSession> session;
+    StepLines lines;
+    Settled settled;
+    ScenarioRunner::Outcome problem;
+};
+
+StartedLevel& startedLevel() {
+    static StartedLevel started;
+    return started;
+}
+
+// One game at a time in a process: the kept one ends before another starts.
+void forgetStartedLevel() {
+    startedLevel() = StartedLevel{};
+}
+
+StartedLevel& startLevel(const ExploreOptions& options, int level) {
+    StartedLevel& started = startedLevel();
+    if (started.session && started.level == level) return started;
+    forgetStartedLevel();
+    started.level = level;
+    started.session = std::make_unique<LevelSession>(options.scenario, level);
+    started.problem = started.session->start(started.lines, started.settled);
+    // A SQLite connection must not be carried across fork(): two processes writing one file
+    // through one connection corrupt it. The copies each get the values in memory instead.
+    engine::Store::moveToMemory();
+    return started;
+}
+
+// Answers of several actions in one text, and back (they hold the other separators).
+constexpr char kAnswerSeparator = '\x1c';
+
+// The state that `path` reaches, played in a fork() of the level's start, and each action
+// tried from it. Job "expand": level, path, actions (each marked kRaceIt or kJustTry); no
+// actions: the start itself.
+Message expandState(const ExploreOptions& options, int level, const StepLines& path,
+                    const std::vector<std::string>& actions) {
+    StartedLevel& started = startLevel(options, level);
+    LevelSession& session = *started.session;
+    if (actions.empty())
+        return {pack(stepAnswer(session, started.settled, false, started.lines, started.problem))};
+    const std::string all = inFork([&] {
+        ScenarioRunner::Outcome problem = started.problem;
+        if (!problem) problem = session.replay(path);
+        session.takeErrors();  // reported when the path itself was taken
+        std::string joined;
+        for (const std::string& one : tryActions(session, problem, actions))
+            joined += (joined.empty() ? "" : std::string(1, kAnswerSeparator)) + one;
+        return joined;
+    });
+    Message answers;
+    size_t from = 0;
+    for (size_t at; (at = all.find(kAnswerSeparator, from)) != std::string::npos; from = at + 1)
+        answers.push_back(all.substr(from, at - from));
+    answers.push_back(all.substr(from));
+    // The copy that played the path died: the job answers so as a whole (the explorer tries
+    // its actions again one by one).
+    if (answers.size() != actions.size()) return unpack(all);
+    return answers;
+}
+
 // Job "check": plays a written scenario file as the tests do.
 Message checkScenario(const ExploreOptions& options, const std::string& file) {
     std::ostringstream report;
@@ -225,13 +291,18 @@ Message checkScenario(const ExploreOptions& options, const std::string& file) {
 
 }  // namespace
 
+void endJobs() {
+    forgetStartedLevel();
+}
+
 Message runJob(const ExploreOptions& options, const Message& job) {
     engine::Log::setEchoToStderr(false);
     engine::Log::clearCaptured();
+    if (job[0] != "expand") forgetStartedLevel();
     if (job[0] == "levels") return listLevels(options);
     if (job[0] == "check") return checkScenario(options, job[1]);
-    return expandState(options, std::stoi(job[1]), job[2] == "1", splitLines(job[3]),
-                       std::vector<std::string>(job.begin() + 4, job.end()));
+    return expandState(options, std::stoi(job[1]), splitLines(job[2]),
+                       std::vector<std::string>(job.begin() + 3, job.end()));
 }
 
 Step readStep(const std::string& text) {
@@ -251,7 +322,7 @@ Step readStep(const std::string& text) {
         }
     }
     const Message answer = unpack(packed);
-    if (answer.size() < 9) {
+    if (answer.size() < 11) {
         const std::string why = answer.size() > 1 ? answer[1] : "no answer";
         (answer[0] == "failed"    ? step.failed
          : answer[0] == "refused" ? step.refused
@@ -266,7 +337,9 @@ Step readStep(const std::string& text) {
     step.changedAtOnce = answer[6] == "1";
     step.lines = splitLines(answer[7]);
     step.errors = splitLines(answer[8]);
-    for (size_t i = 9; i < answer.size(); ++i)
+    step.sceneDigest = answer[9];
+    step.moving = splitLines(answer[10]);
+    for (size_t i = 11; i < answer.size(); ++i)
         step.actions.push_back(PlayerAction::decode(answer[i]));
     return step;
 }

@@ -16,12 +16,15 @@ struct ExploreTotals {
     int levels = 0;
     int states = 0;
     int actions = 0;
+    int races = 0;       // actions tried while the level moved
     double seconds = 0;  // wall time of the whole run
 };
 
 // What `lovedrops --explore` is asked to do (game/explore/README.md).
 struct ExploreOptions {
-    static constexpr int kDefaultDepth = 10;
+    // Deep enough that every level runs out of new states first (its deepest state lies at
+    // about half of it).
+    static constexpr int kDefaultDepth = 40;
 
     std::vector<int> levels;    // empty: every implemented level
     int depth = kDefaultDepth;  // actions on one path at most

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
-#include <set>
+#include <map>
 
 #include "engine/core/world.h"
 #include "engine/headless/headless_driver.h"
@@ -128,6 +128,7 @@ ScenarioRunner::Outcome LevelSession::start(StepLines& lines, Settled& settled) 
     lines.push_back("play " + std::to_string(level_));
     if (ScenarioRunner::Outcome problem = play(lines.back())) return problem;
     settled = settle(lines);
+    startMoving_ = movingObjects(levelRoot());
     return std::nullopt;
 }
 
@@ -176,15 +177,26 @@ std::string LevelSession::cycleSignature(int framesToNext) const {
     engine::World& world = const_cast<LevelSession*>(this)->runner_.driver().world();
     const UIGameManager* controller = UIGameManager::Instance.get();
     const std::optional<double> due = world.scheduler().nextDueTime();
-    // Every object of the game, the item bar and its popup included, not only the level's.
-    std::string everything;
-    world.forEachRoot([&](engine::GameObject& root) { everything += stateDigest(&root, true); });
+    // The level, and the item bar and its popup, which have their own animations.
+    std::string everything = stateDigest(levelRoot(), true);
+    if (ItemPack::Instance) everything += stateDigest(&ItemPack::Instance->gameObject(), true);
+    if (controller && controller->tipPanel)
+        everything += stateDigest(controller->tipPanel.get(), true);
     return everything + " " + std::to_string(framesToNext) + " " +
            (due ? std::to_string(std::lround((*due - world.time()) * 1000)) : "-") + " " +
            std::to_string(engine::TweenManager::install(world).count()) + " " +
            std::to_string(world.scheduler().pendingInvokeCount()) + " " +
            std::to_string(world.scheduler().runningRoutineCount()) + " " +
            (controller && controller->isGameStart ? "open" : "closed");
+}
+
+bool LevelSession::isLoopRound(int timesMet, int frames) const {
+    const std::vector<std::string> moving = movingObjects(levelRoot());
+    const bool sceneLife = std::all_of(moving.begin(), moving.end(), [&](const std::string& name) {
+        return std::find(startMoving_.begin(), startMoving_.end(), name) != startMoving_.end();
+    });
+    if (sceneLife) return timesMet >= 2;
+    return timesMet >= kLoopRounds && frames >= int(kLoopSeconds / engine::Engine::kFixedStep);
 }
 
 std::string LevelSession::momentSignature() const {
@@ -200,8 +212,8 @@ Settled LevelSession::settle(StepLines& lines, const RacePoint& race) {
     Settled settled;
     const int limit = int(kMaxSettleSeconds / engine::Engine::kFixedStep);
     int frames = 0, steadySince = 0;
-    int momentAt = 0, halfwayAt = -1;  // the frames of the next moment and halfway to it
-    std::set<std::string> seenMoments;
+    int momentAt = 0, halfwayAt = -1;        // the frames of the next moment and halfway to it
+    std::map<std::string, int> seenMoments;  // cycle signature -> times met
     std::string steadyDigest;
     for (;; ++frames) {
         const UIGameManager* controller = UIGameManager::Instance.get();
@@ -219,20 +231,17 @@ Settled LevelSession::settle(StepLines& lines, const RacePoint& race) {
             break;
         }
         // Work that repeats for ever beside the level (the tutorial's guiding hand) never
-        // ends: an unlocked level with no delayed call to come, whose state and offered
-        // actions hold still for kSteadySeconds, is the player's turn, when it offers some.
+        // ends: an unlocked level with no delayed call to come, whose state holds still for
+        // kSteadySeconds, is the player's turn, when it offers something to do.
         engine::Scheduler& scheduler = runner_.driver().world().scheduler();
         if (!unlocked || scheduler.pendingInvokeCount() > 0) {
             steadySince = frames, steadyDigest.clear();
         } else if (frames % kSteadyCheckFrames == 0) {
-            std::string now = stateDigest(levelRoot(), true);  // things in motion included
-            const std::vector<PlayerAction> offered = actions();
-            for (const PlayerAction& action : offered) now += "\n" + action.line;
-            const bool offersSomething =
-                !offered.empty() || findShown(runner_.driver().world(), "TipPanel");
-            if (now != steadyDigest || !offersSomething)
+            const std::string now = stateDigest(levelRoot(), true);  // things in motion included
+            if (now != steadyDigest) {
                 steadySince = frames, steadyDigest = now;
-            else if (frames - steadySince >= int(kSteadySeconds / engine::Engine::kFixedStep)) {
+            } else if (frames - steadySince >= int(kSteadySeconds / engine::Engine::kFixedStep) &&
+                       (!actions().empty() || findShown(runner_.driver().world(), "TipPanel"))) {
                 settled.kind = Settled::Kind::Quiet;
                 break;
             }
@@ -254,9 +263,12 @@ Settled LevelSession::settle(StepLines& lines, const RacePoint& race) {
             // state, with the same work pending: from then on nothing new can happen, and it
             // is the player's turn when there is something to do. (A locked level's loop is
             // left to the time limit: the signature cannot see every piece of pending work.)
-            if (next && unlocked && !seenMoments.insert(cycleSignature(*next)).second &&
+            // A script's counter is not in it either (a rod that swings five times, then
+            // ends the level): see isLoopRound.
+            if (next && unlocked && isLoopRound(++seenMoments[cycleSignature(*next)], frames) &&
                 !actions().empty()) {
                 settled.kind = Settled::Kind::Quiet;
+                settled.looping = true;
                 break;
             }
         }
@@ -330,6 +342,16 @@ std::vector<PlayerAction> LevelSession::actions(bool evenLocked) const {
 
 std::string LevelSession::digest() const {
     return stateDigest(levelRoot());
+}
+
+std::string LevelSession::sceneDigest() const {
+    return game::sceneDigest(levelRoot());
+}
+
+std::string LevelSession::moving() const {
+    std::string names;
+    for (const std::string& name : movingObjects(levelRoot())) names += name + "\n";
+    return names;
 }
 
 std::vector<std::string> LevelSession::takeErrors() {

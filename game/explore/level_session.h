@@ -30,6 +30,8 @@ struct Settled {
     std::string ending;   // the play's ending as the play controller recorded it, if named
     std::string picture;  // the result panel's picture (data path) when Ended
 
+    bool looping = false;  // at rest beside motion that goes round for ever
+
     // The player's turn: actions are offered.
     bool playersTurn() const { return kind == Kind::Quiet || kind == Kind::Restless; }
 };
@@ -47,6 +49,11 @@ public:
     // kSteadyCheckFrames frames).
     static constexpr double kSteadySeconds = 2;
     static constexpr int kSteadyCheckFrames = 10;
+    // Endless motion beside an open level is rest once the same moment has come round: at
+    // once for what already moved at the level's start (a rabbit that breathes), else only
+    // after this many rounds and this much game time in the step (seconds).
+    static constexpr int kLoopRounds = 3;
+    static constexpr double kLoopSeconds = 6;
 
     LevelSession(const ScenarioOptions& options, int level);
 
@@ -75,6 +82,10 @@ public:
     std::vector<PlayerAction> actions(bool evenLocked = false) const;
     // A digest of everything that decides what can still happen (see README.md).
     std::string digest() const;
+    // The level scene's part of it (see sceneDigest).
+    std::string sceneDigest() const;
+    // What moves at rest (see movingObjects), one name a line.
+    std::string moving() const;
     // Error lines logged since the session started or since the last call.
     std::vector<std::string> takeErrors();
     // What a moment of a step shows, things in motion aside: the state's digest, the gate and
@@ -94,11 +105,14 @@ private:
     // What decides the future at a moment, moving objects and the next pending work
     // included: a signature met twice in one step means the level goes round in a loop.
     std::string cycleSignature(int framesToNext) const;
+    // Whether a moment met `timesMet` times, `frames` into the step, shows a loop for ever.
+    bool isLoopRound(int timesMet, int frames) const;
     engine::GameObject* levelRoot() const;
 
     ScenarioRunner runner_;
     int level_;
     size_t logSeen_ = 0;
+    std::vector<std::string> startMoving_;  // what moves for ever at the level's start
 };
 
 }  // namespace game

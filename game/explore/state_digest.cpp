@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 #include "engine/core/game_object.h"
@@ -48,6 +49,7 @@ void addObject(Digest& digest, const engine::GameObject& object,
     digest.add(object.activeSelf() ? 1 : 0);
     if (!object.activeSelf()) return;  // a hidden subtree shows nothing and takes nothing
     const bool restless = tweens && tweens->drives(object);
+    digest.add(restless ? 1 : 0);  // what moves for ever is part of the state, if not its phase
     if (!restless) {
         const engine::Vec3 p = object.localPosition(), r = object.localEulerAngles(),
                            s = object.localScale();
@@ -94,6 +96,27 @@ std::string stateDigest(const engine::GameObject* levelRoot, bool withMoving) {
         digest.add(key);
         digest.add(describeStored(key));
     }
+    return digest.hex();
+}
+
+std::vector<std::string> movingObjects(const engine::GameObject* levelRoot) {
+    std::vector<std::string> moving;
+    const engine::TweenManager* tweens =
+        levelRoot ? engine::TweenManager::find(*levelRoot) : nullptr;
+    if (!tweens) return moving;
+    std::function<void(const engine::GameObject&)> visit = [&](const engine::GameObject& object) {
+        if (!object.activeSelf()) return;
+        if (tweens->drives(object)) moving.push_back(object.name());
+        for (const auto& child : object.children()) visit(*child);
+    };
+    visit(*levelRoot);
+    std::sort(moving.begin(), moving.end());
+    return moving;
+}
+
+std::string sceneDigest(const engine::GameObject* levelRoot) {
+    Digest digest;
+    if (levelRoot) addObject(digest, *levelRoot, engine::TweenManager::find(*levelRoot));
     return digest.hex();
 }
 

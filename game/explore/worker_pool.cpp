@@ -76,8 +76,9 @@ std::string describeExit(int waitStatus) {
     return "ended with wait status " + std::to_string(waitStatus);
 }
 
-WorkerPool::WorkerPool(int workers, std::function<Message(const Message&)> work)
-    : work_(std::move(work)) {
+WorkerPool::WorkerPool(int workers, std::function<Message(const Message&)> work,
+                       std::function<void()> atEnd)
+    : work_(std::move(work)), atEnd_(std::move(atEnd)) {
     ::signal(SIGPIPE, SIG_IGN);
     for (int i = 0; i < workers; ++i)
         if (std::optional<Worker> worker = spawn()) workers_.push_back(*worker);
@@ -114,6 +115,7 @@ std::optional<WorkerPool::Worker> WorkerPool::spawn() {
         }
         while (std::optional<Message> job = receive(jobs[0]))
             if (!send(answers[1], work_(*job))) break;
+        if (atEnd_) atEnd_();
         std::_Exit(0);
     }
     ::close(jobs[0]);

@@ -19,7 +19,10 @@ std::string describeExit(int waitStatus);
 class WorkerPool {
 public:
     // A worker that cannot be started (no pipe, no fork) is left out; problem() tells why.
-    WorkerPool(int workers, std::function<Message(const Message&)> work);
+    // `atEnd` runs in each worker when it is told to stop (it ends with _Exit, which tears
+    // nothing down).
+    WorkerPool(int workers, std::function<Message(const Message&)> work,
+               std::function<void()> atEnd = {});
     ~WorkerPool();
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
@@ -44,6 +47,7 @@ private:
     int stop(Worker& worker);
 
     std::function<Message(const Message&)> work_;
+    std::function<void()> atEnd_;
     std::vector<Worker> workers_;
     std::optional<std::string> problem_;
 };
