@@ -10,9 +10,10 @@
 
 namespace {
 
-// Echoes its job; "crash" crashes the worker, "abort" aborts it.
+// Echoes its job; "kill" kills the worker, "abort" aborts it (signals the sanitizers leave
+// alone, as they turn a SIGSEGV into an exit status of their own).
 game::Message echoOrCrash(const game::Message& job) {
-    if (job[0] == "crash") ::raise(SIGSEGV);
+    if (job[0] == "kill") ::raise(SIGKILL);
     if (job[0] == "abort") ::raise(SIGABRT);
     return {"echo", job[0]};
 }
@@ -22,9 +23,9 @@ game::Message echoOrCrash(const game::Message& job) {
 TEST(WorkerPool, ACrashAnswersOnlyItsOwnJobWithItsSignal) {
     game::WorkerPool pool(2, echoOrCrash);
     const std::vector<game::Message> answers =
-        pool.run({{"a"}, {"crash"}, {"b"}, {"abort"}, {"c"}, {"d"}});
+        pool.run({{"a"}, {"kill"}, {"b"}, {"abort"}, {"c"}, {"d"}});
     const std::vector<game::Message> expected = {
-        {"echo", "a"}, {"crashed", "killed by signal 11 (Segmentation fault)"},
+        {"echo", "a"}, {"crashed", "killed by signal 9 (Killed)"},
         {"echo", "b"}, {"crashed", "killed by signal 6 (Aborted)"},
         {"echo", "c"}, {"echo", "d"}};
     EXPECT_EQ(answers, expected);
