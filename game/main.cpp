@@ -189,10 +189,12 @@ const Option kOptions[] = {
          o.explore = true;
          return readExplore(o, v);
      }},
-    {"--depth", "D", "with --explore: at most D actions on one path (default 10)", readExplore},
+    {"--depth", "D", "with --explore: at most D actions on one path (default 40)", readExplore},
     {"--jobs", "J", "with --explore: J worker processes (default: one per core)", readExplore},
     {"--out", "DIR", "with --explore: where results go (default build/explore)", readExplore},
     {"--accepted", "FILE", "with --explore: findings listed there do not fail the run",
+     readExplore},
+    {"--races", "on|off", "with --explore: also act while the level moves (default off)",
      readExplore},
     {"--soak", "FRAMES",
      "play FRAMES frames headless as a monkey would (random taps, picks,\n"

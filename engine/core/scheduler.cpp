@@ -170,6 +170,17 @@ size_t Scheduler::pendingInvokeCount() const {
                                 [](const DelayedCall& d) { return !d.cancelled && d.owner; }));
 }
 
+std::optional<double> Scheduler::nextDueTime() const {
+    std::optional<double> next;
+    auto consider = [&](double due) { next = next ? std::min(*next, due) : due; };
+    for (const DelayedCall& d : delayedCalls_)
+        if (!d.ended()) consider(d.dueTime);
+    for (const auto& r : routines_)
+        if (!r->ended() && r->handle.promise().wait.kind == Routine::Wait::Kind::Seconds)
+            consider(r->wakeTime);
+    return next;
+}
+
 size_t Scheduler::runningRoutineCount() const {
     return size_t(std::count_if(routines_.begin(), routines_.end(),
                                 [](const auto& r) { return !r->ended(); }));

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -48,6 +49,12 @@ public:
     bool isInvoking(const Component& owner, std::string_view operation) const;
     // Delayed calls still to come, of every live owner.
     size_t pendingInvokeCount() const;
+    // The game time at which the next timed work is due: the earliest delayed call still to
+    // come, or the earliest wake of a routine waiting seconds. Routines waiting for the next
+    // frame or for a condition have no time of their own and are left out. None when no such
+    // work is pending. A tool that steps the game (a level explorer) uses it to tell the
+    // moments where something happens from the frames in between.
+    std::optional<double> nextDueTime() const;
 
     // The frame's work, in this order: the delayed calls that are due (in the order they
     // were made), then the routines whose wait is over.

@@ -77,6 +77,26 @@ int TweenManager::killMatching(Match match, bool complete) {
     return killed;
 }
 
+size_t TweenManager::endingCount() const {
+    return size_t(std::count_if(tweens_.begin(), tweens_.end(), [](const auto& tween) {
+        return tween->isPlaying() && !tween->loopsForever();
+    }));
+}
+
+std::optional<double> TweenManager::secondsToNextMoment() const {
+    std::optional<double> next;
+    for (const auto& tween : tweens_)
+        if (std::optional<double> moment = tween->secondsToNextMoment())
+            next = next ? std::min(*next, *moment) : *moment;
+    return next;
+}
+
+bool TweenManager::drives(const GameObject& object) const {
+    return std::any_of(tweens_.begin(), tweens_.end(), [&](const auto& tween) {
+        return tween->isPlaying() && tween->drivesObject(object);
+    });
+}
+
 int TweenManager::kill(const GameObject& object, bool complete) {
     return killMatching([&](const TweenState& t) { return t.drivesObject(object); }, complete);
 }

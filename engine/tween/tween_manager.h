@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/tween/tween.h"
@@ -47,6 +48,14 @@ public:
 
     // Tweens held: those playing, and any that finished during the current step.
     size_t count() const { return tweens_.size(); }
+    // Tweens playing that will complete: those that loop forever never do.
+    size_t endingCount() const;
+    // Seconds of game time until the next moment a playing tween starts (its delay over) or
+    // completes, the earliest of all; none when no tween will. A tool that steps the game
+    // uses it beside Scheduler::nextDueTime.
+    std::optional<double> secondsToNextMoment() const;
+    // Whether a playing tween drives this object (or one of its components).
+    bool drives(const GameObject& object) const;
 
 private:
     template <class Match>

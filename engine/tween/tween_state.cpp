@@ -44,6 +44,13 @@ void TweenState::advance(double seconds) {
     apply(applyEase(settings.ease, progress));
 }
 
+std::optional<double> TweenState::secondsToNextMoment() const {
+    if (!isPlaying()) return std::nullopt;
+    if (!started_) return std::max(0.0, settings.delay - elapsed_);
+    if (loopsForever()) return std::nullopt;
+    return std::max(0.0, settings.delay + duration_ * std::max(settings.loops, 1) - elapsed_);
+}
+
 void TweenState::kill(bool complete) {
     if (finished_) return;
     if (complete && targetLife_->alive) {

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "engine/core/ref.h"
 #include "engine/tween/ease.h"
@@ -40,6 +41,10 @@ public:
     void kill(bool complete);
 
     bool isPlaying() const { return !finished_ && targetLife_->alive; }
+    bool loopsForever() const { return settings.loops < 0; }
+    // Seconds of game time until its next moment: its start (the delay over) or its
+    // completion. None for a finished tween and for a started one that loops forever.
+    std::optional<double> secondsToNextMoment() const;
     bool isFinished() const { return finished_; }
     // Whether it drives this object, itself or through one of its components.
     bool drivesObject(const GameObject& object) const { return object_ == &object; }

@@ -232,7 +232,7 @@ void UIGameManager::showEndingTitle(const char* kind, const std::string& name) {
 }
 
 void UIGameManager::openGate() {
-    if (!endingReached_) isGameStart = true;
+    if (!playEnding_) isGameStart = true;
 }
 
 // A play has one ending. The gate closes so nothing more is picked or dropped, but a tap handler
@@ -240,8 +240,8 @@ void UIGameManager::openGate() {
 // another one: it is logged and records nothing, so only the first ending's panel shows.
 bool UIGameManager::acceptEnding(const char* kind, const std::string& achievemtnName1) {
     isGameStart = false;
-    if (!endingReached_) {
-        endingReached_ = true;
+    if (!playEnding_) {
+        playEnding_ = achievemtnName1;
         return true;
     }
     const std::string ending =

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,8 @@ public:
     // closed, whatever a sequence still under way does (a step that unlocks after its ending,
     // a delayed step that meets the ending).
     void openGate();
+    // The play's ending, once it has one: its name (empty for an ending without a name).
+    const std::optional<std::string>& playEnding() const { return playEnding_; }
     // Whether the closing sequence is welcome on the way home: this play completed the last
     // chapter for the first time. Any other time home leads straight to level selection.
     bool closingSequenceWelcome() const { return storyCompletedNow_; }
@@ -144,8 +147,8 @@ private:
 
     engine::InstanceId dropTargetId_ = 0;
     engine::Ref<engine::GameObject> dropHighlight_;
-    bool endingReached_ = false;      // the play has had its ending
-    bool resultShown_ = false;        // its result panel is up
+    bool resultShown_ = false;               // its result panel is up
+    std::optional<std::string> playEnding_;  // the play's ending, once it has had one
     bool storyCompletedNow_ = false;  // the play completed the last chapter for the first time
 };
 

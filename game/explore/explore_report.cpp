@@ -108,6 +108,24 @@ std::vector<std::string> writeLevelResults(const LevelGraph& graph,
             file << "expect ending \"" << escapedQuotes(ending.name) << "\"\n";
         written.push_back((folder / name).string());
     }
+    int findings = 0;
+    for (const Finding& finding : graph.findings) {
+        if (finding.state < 0) continue;
+        const ExploredState& state = graph.states[size_t(finding.state)];
+        const std::string name = "finding_" + std::to_string(++findings) + ".scenario";
+        std::ofstream file(folder / name);
+        file << "# Written by lovedrops --explore: the shortest way (" << state.depth
+             << (state.depth == 1 ? " action" : " actions") << ") to the finding\n# " << finding.key
+             << "\n";
+        std::vector<const ExploredState*> steps;
+        for (int at = finding.state; at >= 0; at = graph.states[size_t(at)].parent)
+            steps.push_back(&graph.states[size_t(at)]);
+        for (auto it = steps.rbegin(); it != steps.rend(); ++it)
+            for (const std::string& line : (*it)->lines) file << line << "\n";
+        file << "expect panel none\n"
+             << (state.settled.playersTurn() ? "expect unlocked\n" : "expect locked\n");
+        written.push_back((folder / name).string());
+    }
     writeGraph(graph, folder);
     return written;
 }
@@ -120,9 +138,9 @@ void writeFindings(const LevelGraph& graph, const std::filesystem::path& out) {
 
 std::string summaryTable(const std::vector<LevelGraph>& graphs) {
     std::ostringstream table;
-    table << "| Level | States | Actions | Named endings reached / in the table | Endings "
+    table << "| Level | States | Actions | Races | Named endings reached / in the table | Endings "
              "(shortest path, actions) | Stuck | Time (s) |\n"
-          << "|---|---|---|---|---|---|---|\n";
+          << "|---|---|---|---|---|---|---|---|\n";
     for (const LevelGraph& graph : graphs) {
         int reachedNamed = 0;
         for (const std::string& name : graph.expectedEndings)
@@ -141,8 +159,9 @@ std::string summaryTable(const std::vector<LevelGraph>& graphs) {
         char seconds[32];
         std::snprintf(seconds, sizeof seconds, "%.1f", graph.seconds);
         table << "| " << graph.level << " | " << graph.states.size() << " | " << graph.actionsTried
-              << " | " << reachedNamed << " / " << graph.expectedEndings.size() << " | " << endings
-              << " | " << stuck << " | " << seconds << " |\n";
+              << " | " << graph.racesTried << " | " << reachedNamed << " / "
+              << graph.expectedEndings.size() << " | " << endings << " | " << stuck << " | "
+              << seconds << " |\n";
     }
     return table.str();
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -12,12 +14,22 @@ namespace game {
 // One state of a level met by the explorer, reached first by `via` from `parent`.
 struct ExploredState {
     std::string digest;
-    int parent = -1;  // -1: the level's start
-    std::string via;  // the action's scenario line
-    int depth = 0;    // actions from the start
+    std::string sceneDigest;  // the level scene alone
+    int parent = -1;          // -1: the level's start
+    std::string via;          // the action's scenario line
+    int depth = 0;            // actions from the start
     Settled settled;
     StepLines lines;  // the lines of the step that reached it, waits included
     std::vector<PlayerAction> actions;
+    std::vector<std::string> moving;  // what moves for ever here
+    bool raced = false;               // its path holds a race (no further races are tried from it)
+    // Partial-order reduction: actions that need not be tried here, as their outcome is
+    // met along another order (a pick commutes with what does not use its item), each with
+    // the state it gave where it was tried; and the actions tried here so far.
+    std::map<std::string, int> asleep;
+    std::set<std::string> tried;
+    bool visited = false;  // its first arrival has set `asleep`
+    bool checked = false;  // its findings as a state (stuck, moving) are noted
 };
 
 // An action that changed the state.
@@ -43,6 +55,7 @@ struct ReachedEnding {
 struct Finding {
     std::string key;
     std::string detail;
+    int state = -1;  // the state that shows it, when a scenario can play it (stuck, softlock)
 };
 
 struct LevelGraph {
@@ -53,11 +66,13 @@ struct LevelGraph {
     std::vector<std::string> expectedEndings;  // the chapter's named endings in the table
     std::vector<Finding> findings;
     int actionsTried = 0;
+    int racesTried = 0;  // actions tried while the level moved
     int statesAtDepthLimit = 0;
     double seconds = 0;
 };
 
-// Writes a scenario per ending and the state graph (DOT, and SVG when Graphviz's `dot` is
+// Writes a scenario per ending and per finding a state shows (finding_K.scenario: stuck,
+// softlock, moving for ever), and the state graph (DOT, and SVG when Graphviz's `dot` is
 // installed) under out/level_NN/; answers the scenario files written.
 std::vector<std::string> writeLevelResults(const LevelGraph& graph,
                                            const std::filesystem::path& out);

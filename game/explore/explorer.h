@@ -16,18 +16,22 @@ struct ExploreTotals {
     int levels = 0;
     int states = 0;
     int actions = 0;
+    int races = 0;       // actions tried while the level moved
     double seconds = 0;  // wall time of the whole run
 };
 
 // What `lovedrops --explore` is asked to do (game/explore/README.md).
 struct ExploreOptions {
-    static constexpr int kDefaultDepth = 10;
+    // Deep enough that every level runs out of new states first (its deepest state lies at
+    // about half of it).
+    static constexpr int kDefaultDepth = 40;
 
     std::vector<int> levels;    // empty: every implemented level
     int depth = kDefaultDepth;  // actions on one path at most
     int jobs = 0;               // worker processes; 0: one per core
     std::filesystem::path out = "build/explore";
     std::filesystem::path accepted;  // accepted findings; empty: none
+    bool races = false;              // also act while the level moves (README.md, "Races")
     ScenarioOptions scenario;        // how each game runs (the fixture build adds its level)
     int levelCount = 25;             // levels 1..levelCount exist
     // Named endings a level has beyond those of the achievement table (the fixture's).
@@ -41,7 +45,7 @@ constexpr int kExploreFindings = 1;  // some finding is not accepted
 constexpr int kExploreBadInput = 2;  // nothing explored
 
 // Reads the explorer's part of the command line: "--explore N|all", "--depth D", "--jobs J",
-// "--out DIR", "--accepted FILE". Answers why it is bad, or none.
+// "--out DIR", "--accepted FILE", "--races on|off". Answers why it is bad, or none.
 std::optional<std::string> readExploreArgument(ExploreOptions& options, const std::string& flag,
                                                const std::string& value);
 

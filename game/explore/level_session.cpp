@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <iostream>
+#include <map>
 
 #include "engine/core/world.h"
 #include "engine/headless/headless_driver.h"
@@ -31,18 +32,12 @@
 namespace game {
 namespace {
 
-// "wait 0.6167": exactly `frames` fixed steps, as the runner counts them.
-std::string waitLine(int frames) {
-    char text[32];
-    std::snprintf(text, sizeof text, "wait %.4f", frames * engine::Engine::kFixedStep);
-    return text;
-}
-
-// Something on the object does something with a tap (a PointerEvents only when its tap is
-// bound: a drop target's pointer-enter alone takes no tap).
+// Something on the object besides a pickable prop does something with a tap (a
+// PointerEvents only when its tap is bound: a drop target's pointer-enter alone takes no tap).
 bool takesTaps(const engine::GameObject& object) {
     for (const auto& component : object.components()) {
-        if (!component->isActiveAndEnabled()) continue;
+        if (!component->isActiveAndEnabled() || dynamic_cast<const Prop*>(component.get()))
+            continue;
         if (auto* events = dynamic_cast<const engine::PointerEvents*>(component.get())) {
             if (!events->pointerClick.empty()) return true;
         } else if (dynamic_cast<const engine::PointerClickHandler*>(component.get()) ||
@@ -105,6 +100,12 @@ std::string resultPicture(const UIGameManager& controller, bool success) {
 
 }  // namespace
 
+std::string LevelSession::waitLine(int frames) {
+    char text[32];
+    std::snprintf(text, sizeof text, "wait %.4f", frames * engine::Engine::kFixedStep);
+    return text;
+}
+
 LevelSession::LevelSession(const ScenarioOptions& options, int level)
     : runner_(options, std::cout, "explore"), level_(level) {}
 
@@ -126,7 +127,8 @@ ScenarioRunner::Outcome LevelSession::start(StepLines& lines, Settled& settled) 
     }
     lines.push_back("play " + std::to_string(level_));
     if (ScenarioRunner::Outcome problem = play(lines.back())) return problem;
-    settled = settle(lines, engine::Store::instance().keys());
+    settled = settle(lines);
+    startMoving_ = movingObjects(levelRoot());
     return std::nullopt;
 }
 
@@ -137,50 +139,90 @@ ScenarioRunner::Outcome LevelSession::replay(const StepLines& lines) {
 }
 
 ScenarioRunner::Outcome LevelSession::act(const PlayerAction& action, StepLines& lines,
-                                          Settled& settled, bool& changedAtOnce) {
+                                          Settled& settled, bool& changedAtOnce,
+                                          const RacePoint& race) {
     const std::string before = digest();
-    const std::vector<std::string> keysBefore = engine::Store::instance().keys();
     lines.push_back(action.line);
     ScenarioRunner::Outcome problem = play(action.line);
     changedAtOnce = digest() != before;
-    settled = settle(lines, keysBefore);
+    settled = settle(lines, race);
     // The item-obtained popup lies over the level until it is tapped away.
-    if (!problem && settled.kind == Settled::Kind::Quiet &&
-        findShown(runner_.driver().world(), "TipPanel")) {
+    if (!problem && settled.playersTurn() && findShown(runner_.driver().world(), "TipPanel")) {
         lines.push_back("tap TipPanel");
         problem = play("tap TipPanel");
-        settled = settle(lines, keysBefore);
+        settled = settle(lines, race);
     }
     return problem;
 }
 
 bool LevelSession::isQuiet() const {
     engine::World& world = const_cast<LevelSession*>(this)->runner_.driver().world();
-    return engine::TweenManager::install(world).count() == 0 &&
+    return engine::TweenManager::install(world).endingCount() == 0 &&
            world.scheduler().pendingInvokeCount() == 0 &&
            world.scheduler().runningRoutineCount() == 0;
 }
 
-Settled LevelSession::settle(StepLines& lines, const std::vector<std::string>& keysBefore) {
-    engine::Store& store = engine::Store::instance();
+std::optional<int> LevelSession::framesToNextMoment() const {
+    engine::World& world = const_cast<LevelSession*>(this)->runner_.driver().world();
+    std::optional<double> seconds = engine::TweenManager::install(world).secondsToNextMoment();
+    if (std::optional<double> due = world.scheduler().nextDueTime())
+        seconds = std::min(seconds.value_or(*due - world.time()), *due - world.time());
+    if (!seconds) return std::nullopt;
+    // Due work runs in the first frame at least its time later (a hair early counts).
+    constexpr double kHair = 1e-6;
+    return std::max(1, int(std::ceil((*seconds - kHair) / engine::Engine::kFixedStep)));
+}
+
+std::string LevelSession::cycleSignature(int framesToNext) const {
+    engine::World& world = const_cast<LevelSession*>(this)->runner_.driver().world();
+    const UIGameManager* controller = UIGameManager::Instance.get();
+    const std::optional<double> due = world.scheduler().nextDueTime();
+    // The level, and the item bar and its popup, which have their own animations.
+    std::string everything = stateDigest(levelRoot(), true);
+    if (ItemPack::Instance) everything += stateDigest(&ItemPack::Instance->gameObject(), true);
+    if (controller && controller->tipPanel)
+        everything += stateDigest(controller->tipPanel.get(), true);
+    return everything + " " + std::to_string(framesToNext) + " " +
+           (due ? std::to_string(std::lround((*due - world.time()) * 1000)) : "-") + " " +
+           std::to_string(engine::TweenManager::install(world).count()) + " " +
+           std::to_string(world.scheduler().pendingInvokeCount()) + " " +
+           std::to_string(world.scheduler().runningRoutineCount()) + " " +
+           (controller && controller->isGameStart ? "open" : "closed");
+}
+
+bool LevelSession::isLoopRound(int timesMet, int frames) const {
+    const std::vector<std::string> moving = movingObjects(levelRoot());
+    const bool sceneLife = std::all_of(moving.begin(), moving.end(), [&](const std::string& name) {
+        return std::find(startMoving_.begin(), startMoving_.end(), name) != startMoving_.end();
+    });
+    if (sceneLife) return timesMet >= 2;
+    return timesMet >= kLoopRounds && frames >= int(kLoopSeconds / engine::Engine::kFixedStep);
+}
+
+std::string LevelSession::momentSignature() const {
+    engine::World& world = const_cast<LevelSession*>(this)->runner_.driver().world();
+    const UIGameManager* controller = UIGameManager::Instance.get();
+    return digest() + " " + std::to_string(engine::TweenManager::install(world).count()) + " " +
+           std::to_string(world.scheduler().pendingInvokeCount()) + " " +
+           std::to_string(world.scheduler().runningRoutineCount()) + " " +
+           (controller && controller->isGameStart ? "open" : "closed");
+}
+
+Settled LevelSession::settle(StepLines& lines, const RacePoint& race) {
     Settled settled;
     const int limit = int(kMaxSettleSeconds / engine::Engine::kFixedStep);
     int frames = 0, steadySince = 0;
+    int momentAt = 0, halfwayAt = -1;        // the frames of the next moment and halfway to it
+    std::map<std::string, int> seenMoments;  // cycle signature -> times met
     std::string steadyDigest;
     for (;; ++frames) {
         const UIGameManager* controller = UIGameManager::Instance.get();
         const bool unlocked = controller && controller->isGameStart;
-        if (!unlocked && settled.ending.empty())
-            for (const std::string& key : store.keys())
-                if (!std::binary_search(keysBefore.begin(), keysBefore.end(), key) &&
-                    isEndingKey(key)) {
-                    settled.ending = key;
-                    break;
-                }
         const std::string panel = shownPanel();
         if (panel != "none") {
             settled.kind = Settled::Kind::Ended;
             settled.panel = panel;
+            settled.ending = controller ? controller->playEnding().value_or("") : "";
             settled.picture = resultPicture(*controller, panel == "success");
             break;
         }
@@ -189,26 +231,46 @@ Settled LevelSession::settle(StepLines& lines, const std::vector<std::string>& k
             break;
         }
         // Work that repeats for ever beside the level (the tutorial's guiding hand) never
-        // ends: an unlocked level with no delayed call to come, whose state and offered
-        // actions hold still for kSteadySeconds, is the player's turn, when it offers some.
-        if (frames % kSteadyCheckFrames == 0) {
-            std::string now = digest();
-            const std::vector<PlayerAction> offered = actions();
-            for (const PlayerAction& action : offered) now += "\n" + action.line;
-            const bool offersSomething =
-                !offered.empty() || findShown(runner_.driver().world(), "TipPanel");
-            if (now != steadyDigest || !unlocked || !offersSomething ||
-                runner_.driver().world().scheduler().pendingInvokeCount() > 0)
+        // ends: an unlocked level with no delayed call to come, whose state holds still for
+        // kSteadySeconds, is the player's turn, when it offers something to do.
+        engine::Scheduler& scheduler = runner_.driver().world().scheduler();
+        if (!unlocked || scheduler.pendingInvokeCount() > 0) {
+            steadySince = frames, steadyDigest.clear();
+        } else if (frames % kSteadyCheckFrames == 0) {
+            const std::string now = stateDigest(levelRoot(), true);  // things in motion included
+            if (now != steadyDigest) {
                 steadySince = frames, steadyDigest = now;
-            else if (frames - steadySince >= int(kSteadySeconds / engine::Engine::kFixedStep)) {
+            } else if (frames - steadySince >= int(kSteadySeconds / engine::Engine::kFixedStep) &&
+                       (!actions().empty() || findShown(runner_.driver().world(), "TipPanel"))) {
                 settled.kind = Settled::Kind::Quiet;
                 break;
             }
         }
         if (frames >= limit) {
             // Past the limit an unlocked level is the player's turn all the same.
-            settled.kind = unlocked ? Settled::Kind::Quiet : Settled::Kind::TimedOut;
+            settled.kind = unlocked ? Settled::Kind::Restless : Settled::Kind::TimedOut;
             break;
+        }
+        if (race && (frames == momentAt || frames == halfwayAt) &&
+            !(controller && controller->playEnding()))  // after the ending nothing counts
+            race(frames);
+        if (frames == momentAt) {
+            const std::optional<int> next = framesToNextMoment();
+            momentAt = next ? frames + *next : -1;
+            halfwayAt = next && *next >= 2 ? frames + *next / 2 : -1;
+            // Motion that goes round for ever beside an open level (a rabbit that breathes,
+            // a chain of tweens each starting the next) comes back to exactly the same
+            // state, with the same work pending: from then on nothing new can happen, and it
+            // is the player's turn when there is something to do. (A locked level's loop is
+            // left to the time limit: the signature cannot see every piece of pending work.)
+            // A script's counter is not in it either (a rod that swings five times, then
+            // ends the level): see isLoopRound.
+            if (next && unlocked && isLoopRound(++seenMoments[cycleSignature(*next)], frames) &&
+                !actions().empty()) {
+                settled.kind = Settled::Kind::Quiet;
+                settled.looping = true;
+                break;
+            }
         }
         runner_.driver().frames(1);
     }
@@ -221,11 +283,11 @@ engine::GameObject* LevelSession::levelRoot() const {
     return controller && controller->scene ? &controller->scene->gameObject() : nullptr;
 }
 
-std::vector<PlayerAction> LevelSession::actions() const {
+std::vector<PlayerAction> LevelSession::actions(bool evenLocked) const {
     std::vector<PlayerAction> found;
     engine::GameObject* root = levelRoot();
     const UIGameManager* controller = UIGameManager::Instance.get();
-    if (!root || !controller || !controller->isGameStart) return found;
+    if (!root || !controller || !(controller->isGameStart || evenLocked)) return found;
     engine::World& world = const_cast<LevelSession*>(this)->runner_.driver().world();
     auto reachable = [&](engine::GameObject& object) {
         const engine::Vec2 centre = engine::rectangleCentreOnScreen(object);
@@ -241,7 +303,11 @@ std::vector<PlayerAction> LevelSession::actions() const {
                 found.push_back({PlayerAction::Kind::Pick, prop->id, object.name(),
                                  "pick " + std::to_string(prop->id)});
             }
-        } else if (takesTaps(object) && reachable(object)) {
+        }
+        // A prop may carry a tap handler of its own (the butterfly that flies off when
+        // touched): its tap is offered beside the pick, which may reach another prop of the
+        // same item first.
+        if (takesTaps(object) && reachable(object)) {
             if (std::optional<std::string> name = nameFinding(world, object))
                 found.push_back({PlayerAction::Kind::Tap, 0, *name, "tap " + quotedWord(*name)});
         }
@@ -268,7 +334,7 @@ std::vector<PlayerAction> LevelSession::actions() const {
         // The merge slot's item can go back onto the bar, onto a free slot of it.
         if (slot == bar->mergeItem.get())
             if (std::optional<std::string> freeSlot = freeBarSlot(world))
-                found.push_back({PlayerAction::Kind::Drop, item->id(), *freeSlot,
+                found.push_back({PlayerAction::Kind::Unmerge, item->id(), *freeSlot,
                                  "drop " + id + " on " + quotedWord(*freeSlot)});
     }
     return found;
@@ -276,6 +342,16 @@ std::vector<PlayerAction> LevelSession::actions() const {
 
 std::string LevelSession::digest() const {
     return stateDigest(levelRoot());
+}
+
+std::string LevelSession::sceneDigest() const {
+    return game::sceneDigest(levelRoot());
+}
+
+std::string LevelSession::moving() const {
+    std::string names;
+    for (const std::string& name : movingObjects(levelRoot())) names += name + "\n";
+    return names;
 }
 
 std::vector<std::string> LevelSession::takeErrors() {

@@ -12,6 +12,7 @@ std::string PlayerAction::subject() const {
             return "tap " + target;
         case Kind::Drop:
         case Kind::Merge:
+        case Kind::Unmerge:
             return "item " + std::to_string(item);
     }
     return line;

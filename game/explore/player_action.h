@@ -9,7 +9,8 @@ namespace game {
 // (followed by `tap TipPanel` when the popup shows), `tap nvzhu`, `press NvZhu99.onClick`,
 // `drop 102 on nanzhu`, `merge 174`.
 struct PlayerAction {
-    enum class Kind { Pick, Tap, Drop, Merge };
+    // Unmerge: the merge slot's item dropped back onto a free slot of the bar.
+    enum class Kind { Pick, Tap, Drop, Merge, Unmerge };
     Kind kind = Kind::Tap;
     int item = 0;        // the item picked, dropped or merged; 0 for a tap
     std::string target;  // what is tapped or dropped on ("nanzhu"); empty for pick and merge

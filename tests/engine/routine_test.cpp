@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -168,3 +169,19 @@ TEST_F(RoutineTest, ErrorsAbandonOnlyTheirStep) {
 }
 
 }  // namespace
+
+// The next scheduled moment is the earliest timed work, delayed calls and timed waits alike;
+// a routine waiting for a condition has no time of its own.
+TEST_F(RoutineTest, NextDueTimeIsTheEarliestTimedWork) {
+    EXPECT_EQ(world.scheduler().nextDueTime(), std::nullopt);
+    timeline->startRoutine("WaitForFlag");
+    EXPECT_EQ(world.scheduler().nextDueTime(), std::nullopt);
+    frames(6);  // game time 0.1 s
+    timeline->invoke("Ping", 2);
+    timeline->startRoutine("Wait1");
+    ASSERT_TRUE(world.scheduler().nextDueTime());
+    EXPECT_NEAR(*world.scheduler().nextDueTime(), world.time() + 1, 1e-6);
+    frames(60);  // the routine's wait is over: the call is next
+    ASSERT_TRUE(world.scheduler().nextDueTime());
+    EXPECT_NEAR(*world.scheduler().nextDueTime(), 0.1 + 2, 1e-4);
+}

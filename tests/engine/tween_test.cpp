@@ -699,3 +699,28 @@ TEST(TweenEngineTest, EngineAdvancesTweensEveryFrame) {
 }
 
 }  // namespace
+
+// A tween's next moment is its start after the delay, then its end; one that loops forever
+// has no end, and neither counts among the tweens that will end.
+TEST(TweenMoments, StartThenEndAndNoEndForEver) {
+    engine::World world;
+    engine::TweenManager& tweens = engine::TweenManager::install(world);
+    GameObject* door = world.createObject("door");
+    GameObject* fan = world.createObject("fan");
+    EXPECT_EQ(tweens.secondsToNextMoment(), std::nullopt);
+    tween::moveLocalX(*door, 100, 1).delay(0.5f);
+    tween::moveLocalX(*fan, 100, 1).loops(-1);
+    EXPECT_EQ(tweens.endingCount(), 1u);
+    EXPECT_TRUE(tweens.drives(*door));
+    world.step(kStep);  // the fan starts: the door's delay is the next moment
+    ASSERT_TRUE(tweens.secondsToNextMoment());
+    EXPECT_NEAR(*tweens.secondsToNextMoment(), 0.5 - kStep, 1e-4);
+    for (int i = 0; i < 40; ++i) world.step(kStep);  // the door has started: its end is next
+    ASSERT_TRUE(tweens.secondsToNextMoment());
+    EXPECT_NEAR(*tweens.secondsToNextMoment(), 1.5 - 41 * kStep, 1e-4);
+    for (int i = 0; i < 60; ++i) world.step(kStep);
+    EXPECT_FALSE(tweens.drives(*door));
+    EXPECT_TRUE(tweens.drives(*fan));
+    EXPECT_EQ(tweens.endingCount(), 0u);
+    EXPECT_EQ(tweens.secondsToNextMoment(), std::nullopt);
+}

@@ -1,5 +1,6 @@
 #include "tests/fixture_level/broken_variants.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -42,6 +43,8 @@ bool useVariant(const std::string& name) {
         setScript(child(level, "nanzhu"), "NanZhu99", "NanZhu99NeverUnlocks");
     } else if (name == "script_error") {
         setScript(child(level, "nanzhu"), "NanZhu99", "NanZhu99MissingObject");
+    } else if (name == "crash_on_stick") {
+        setScript(child(level, "nanzhu"), "NanZhu99", "NanZhu99Crashes");
     } else if (name == "dead_tap") {
         objects.push_back(
             {{"name", "shitou"},
@@ -77,6 +80,11 @@ void NanZhu99MissingObject::knock() {
     lock();
     OpenObj("nanzhuyun_missing");
     mugun();
+}
+
+void NanZhu99Crashes::crash() {
+    lock();
+    ::raise(SIGSEGV);
 }
 
 }  // namespace fixture_level

@@ -15,6 +15,7 @@
 //   ending_not_in_table  "测试：木棍敲晕" is missing from the level's achievement-table rows
 //   dead_tap             a stone that takes taps and does nothing
 //   script_error         his reaction to the stick names an object the level lacks
+//   crash_on_stick       his reaction to the stick crashes the game (a bad pointer)
 namespace fixture_level {
 
 // Writes the variant's level file (the plain fixture level for "") and makes
@@ -45,6 +46,17 @@ public:
         ConstainIdOnce(152, &NanZhu99MissingObject::knock);
     }
     void knock();
+};
+
+// crash_on_stick: the stick crashes the game, as a script reading through a bad pointer would.
+class NanZhu99Crashes : public NanZhu99 {
+    ENGINE_COMPONENT(NanZhu99Crashes, NanZhu99)
+public:
+    void PlayAction() override {
+        ConstainIdOnce(102, &NanZhu99Crashes::san);
+        ConstainIdOnce(152, &NanZhu99Crashes::crash);
+    }
+    void crash();
 };
 
 }  // namespace fixture_level

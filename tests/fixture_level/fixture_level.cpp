@@ -134,6 +134,7 @@ void installFixtureLevel(engine::HeadlessDriver& driver) {
     engine::Registry::add<NvZhu99>();
     engine::Registry::add<NanZhu99NeverUnlocks>();
     engine::Registry::add<NanZhu99MissingObject>();
+    engine::Registry::add<NanZhu99Crashes>();
     driver.world().setSceneBuilder(
         [](const std::string& name, std::vector<std::unique_ptr<engine::GameObject>>& roots) {
             if (name == game::Constant::StageHallScene) return buildPlaySceneWithFixture(roots);
