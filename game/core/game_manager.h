@@ -6,11 +6,11 @@
 
 #include "engine/core/binder.h"
 #include "engine/resources/picture.h"
-#include "game/core/singleton1.h"
+#include "game/base/singleton1.h"
+#include "game/core/level_icon_grounp.h"
 #include "game/hints/tip_data_all.h"
 #include "game/hints/tip_data_grounp.h"
 #include "game/inventory/merge_item_grounp.h"
-#include "game/screens/level_icon_grounp.h"
 
 namespace game {
 

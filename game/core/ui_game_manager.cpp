@@ -13,7 +13,7 @@
 #include "game/achievements/ending_texts.h"
 #include "game/ads/admob_interface.h"
 #include "game/audio/sound_manager.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "game/core/game_manager.h"
 #include "game/inventory/item_pack.h"
 #include "game/inventory/tip_panel.h"

@@ -11,8 +11,8 @@
 #include "engine/resources/picture.h"
 #include "engine/ui/group.h"
 #include "engine/ui/text.h"
+#include "game/base/singleton1.h"
 #include "game/core/scene.h"
-#include "game/core/singleton1.h"
 
 namespace game {
 

@@ -9,7 +9,7 @@
 #include "engine/store/store.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "game/core/ui_game_manager.h"
 #include "game/inventory/item_grid.h"
 #include "game/scenario/play_state.h"

@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/tween/tweens.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "game/interaction/play_helpers.h"
 #include "game/inventory/item_pack.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/input/pointer_events.h"
 #include "engine/ui/image.h"
+#include "game/base/item.h"
 #include "game/interaction/prop.h"
-#include "game/inventory/item.h"
 
 namespace game {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/binder.h"
-#include "game/core/singleton1.h"
+#include "game/base/singleton1.h"
 #include "game/interaction/prop.h"
 #include "game/inventory/item_grid.h"
 #include "game/inventory/merge_item_grid.h"

@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/store/store.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "game/core/game_manager.h"
 #include "game/language/localization_manager.h"
 

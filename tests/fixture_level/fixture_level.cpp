@@ -13,7 +13,7 @@
 #include "engine/log/log.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_library.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "tests/fixture_level/broken_variants.h"
 #include "tests/fixture_level/fixture_scripts.h"
 

@@ -6,7 +6,7 @@
 
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
-#include "game/core/game_setup.h"
+#include "game/game_setup.h"
 #include "tests/game/spine_fixture.h"
 
 namespace {

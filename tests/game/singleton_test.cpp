@@ -1,4 +1,4 @@
-#include "game/core/singleton1.h"
+#include "game/base/singleton1.h"
 
 #include "engine/core/registry.h"
 #include "tests/game/spine_fixture.h"
