@@ -48,6 +48,11 @@ void hideRect() {
 
 // ---- start of play ----------------------------------------------------------------------
 
+void UIGameManager::awake() {
+    Singleton1::awake();
+    if (Instance.get() == this) registerAs(*this);
+}
+
 void UIGameManager::start() {
     if (GameManager::Instance) GameManager::Instance->canvas = &gameObject();
     // Without the ad facade (a play scene started on its own) the gate stays closed.

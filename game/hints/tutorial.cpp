@@ -8,7 +8,7 @@
 #include "engine/store/store.h"
 #include "engine/tween/tweens.h"
 #include "game/base/constant.h"
-#include "game/core/ui_game_manager.h"
+#include "game/base/play_state.h"
 
 namespace game {
 namespace {
@@ -69,7 +69,7 @@ void Tutorial::HidePanel() {
 }
 
 void Tutorial::Action() {
-    UIGameManager& controller = *UIGameManager::Instance;
+    PlayState& controller = PlayState::get();
     if (!controller.isGameStart) return;
     controller.isGameStart = false;
     engine::Store& store = engine::Store::instance();

@@ -1,7 +1,7 @@
 #include "game/interaction/drag_event.h"
 
+#include "game/interaction/item_bar.h"
 #include "game/interaction/play_helpers.h"
-#include "game/inventory/item_grid.h"
 
 namespace game {
 
@@ -13,7 +13,8 @@ void DragEvent::onPointerEnter(const engine::PointerEvent&) {
 
 void DragEvent::PlayAction() {
     if (!isGameUnlocked()) return;
-    if (ItemGrid* held = UIGameManager::Instance->currentItemGrid.get()) held->TakeAway();
+    ItemBar* bar = ItemBar::current();
+    if (ItemSlot* held = bar ? bar->heldSlot() : nullptr) held->TakeAway();
 }
 
 void DragEvent::bind(engine::Binder<DragEvent>& b) {
