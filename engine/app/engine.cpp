@@ -47,6 +47,7 @@ void Engine::frame(float seconds) {
     for (const NativeMessage& m : NativeMessages::takeAll())
         world_->deliverMessage(m.objectName, m.method, m.argument);
     world_->step(seconds);
+    Store::instance().update();
 }
 
 void Engine::runFor(double seconds) {

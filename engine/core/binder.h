@@ -40,6 +40,23 @@ public:
         return *this;
     }
 
+    // An int field whose sound values are `range` (see readIntInRange).
+    template <class Owner>
+    requires std::is_base_of_v<Owner, C> Binder& field(const char* name, int Owner::*member,
+                                                       IntRange range) {
+        info_.fields_.push_back(FieldInfo{
+            name,
+            "int from " + std::to_string(range.smallest) + " to " + std::to_string(range.largest),
+            [member, range](Component& c, const nlohmann::json& v, LoadContext& context) {
+                readIntInRange(v, static_cast<C&>(c).*member, range, context);
+            },
+            [member](const Component& from, Component& to, const CopyRemap& remap) {
+                FieldTraits<int>::copy(static_cast<const C&>(from).*member,
+                                       static_cast<C&>(to).*member, remap);
+            }});
+        return *this;
+    }
+
     template <class Owner>
     requires std::is_base_of_v<Owner, C> Binder& method(const char* name,
                                                         void (Owner::*operation)()) {

@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/registry.h"
+#include "engine/log/log.h"
 
 namespace engine {
 namespace {
@@ -101,6 +102,18 @@ void FieldTraits<int>::read(const nlohmann::json& v, int& out, LoadContext& cont
                      std::to_string(kMax) + ")");
     else
         out = v.get<int>();
+}
+
+void readIntInRange(const nlohmann::json& v, int& out, IntRange range, LoadContext& context) {
+    int value = out;
+    FieldTraits<int>::read(v, value, context);
+    if (value >= range.smallest && value <= range.largest) {
+        out = value;
+    } else if (v.is_number_integer()) {
+        Log::error(context.place() + ": " + v.dump() + " is outside " +
+                   std::to_string(range.smallest) + " to " + std::to_string(range.largest) +
+                   "; the default " + std::to_string(out) + " is used");
+    }
 }
 
 bool readFloat(const nlohmann::json& v, float& out, LoadContext& context) {

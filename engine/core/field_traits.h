@@ -57,6 +57,18 @@ struct FieldTraits<int> : FieldCopy<int> {
     static void read(const nlohmann::json& v, int& out, LoadContext& context);
 };
 
+// The sound values of an int field that takes fewer than every int (a font size).
+struct IntRange {
+    int smallest;
+    int largest;
+};
+
+// Reads an int field bound with a range. An int outside the range is damaged data told in one
+// logged error at its place (file and JSON pointer) that keeps the field's default, `out` as it
+// was: the load goes on, since one bad number must not keep a whole scene from loading. A
+// value that is no int at all is an error of the load, as for any int field.
+void readIntInRange(const nlohmann::json& v, int& out, IntRange range, LoadContext& context);
+
 template <>
 struct FieldTraits<float> : FieldCopy<float> {
     static std::string kind() { return "float"; }

@@ -106,16 +106,19 @@ private:
         const std::filesystem::path own = root_ / "fonts" / names.dataFile;
         LoadedFace loaded;
         std::error_code error;
+        // A font linked from outside the data folder is refused as every such file is.
+        const std::string missing =
+            DataFiles::outsideRoot(own).value_or(own.string() + " is missing");
         if (std::optional<std::string> bytes = DataFiles::read(own)) {
             loaded.file = own.string();
             loaded.bytes.assign(bytes->begin(), bytes->end());
         } else if (std::filesystem::is_regular_file(kDebianCollection, error)) {
-            Log::warning("font " + own.string() + " is missing; using " + kDebianCollection);
+            Log::warning("font " + missing + "; using " + kDebianCollection);
             loaded.file = kDebianCollection;
             loaded.bytes = readFile(kDebianCollection);
             loaded.index = names.indexInDebianCollection;
         } else {
-            Log::error("font " + own.string() + " is missing and so is " + kDebianCollection +
+            Log::error("font " + missing + " and " + kDebianCollection + " is missing too" +
                        "; texts in this face are not drawn");
             return nullptr;
         }

@@ -20,11 +20,20 @@ public:
     virtual std::optional<std::string> read(const std::filesystem::path& file, size_t limit) = 0;
     // Whether `file` names something that can be read.
     virtual bool isFile(const std::filesystem::path& file) = 0;
+    // Where `file` really lies, its links followed as far as it exists, for the check that data
+    // stays inside the data root; empty when that cannot be told. A source without links
+    // answers the path as it stands.
+    virtual std::filesystem::path realPath(const std::filesystem::path& file) {
+        return file.lexically_normal();
+    }
 };
 
 // The one way the engine reads the game's data: scene files, tables, language files,
 // pictures, fonts and sounds, each named by its path under the data root (Resources::root()).
 // The store, screenshots and the player's files are not data and do not come through here.
+// Nothing is read from outside the data root: a path that climbs out of it ("../"), an
+// absolute path elsewhere, or a link inside the folder to a file outside it is neither a
+// file nor read.
 class DataFiles {
 public:
     static constexpr size_t kWholeFile = std::numeric_limits<size_t>::max();
@@ -32,11 +41,17 @@ public:
     // Null puts back the default source, SDL's file streams. Loop thread only
     // (engine/log/loop_thread.h), and only while no picture decodes.
     static void setSource(std::shared_ptr<DataSource> source);
+    // The source in use, for a source that serves a few files of its own in front of it.
+    static std::shared_ptr<DataSource> source();
     // Any thread: the picture decoder's workers read pictures through here, so a source must be
     // safe to read from several threads at once.
     static std::optional<std::string> read(const std::filesystem::path& file,
                                            size_t limit = kWholeFile);
     static bool isFile(const std::filesystem::path& file);
+    // Why `file` is refused when it lies outside the data root, links followed ("<file> lies
+    // outside the data root <root> (a link to <target>)"), for the error its reader logs;
+    // none when it lies inside.
+    static std::optional<std::string> outsideRoot(const std::filesystem::path& file);
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/log/log.h"
 #include "engine/resources/data_files.h"
@@ -59,11 +60,15 @@ std::optional<std::filesystem::path> resolve(std::string_view kind, std::string_
         return std::nullopt;
     }
     const std::filesystem::path named = (Resources::root() / relative).lexically_normal();
-    if (DataFiles::isFile(named)) return named;
-    for (const char* extension : extensions) {
-        std::filesystem::path candidate = named;
-        candidate += extension;
+    std::vector<std::filesystem::path> candidates = {named};
+    for (const char* extension : extensions) candidates.push_back(named.string() + extension);
+    for (const std::filesystem::path& candidate : candidates) {
         if (DataFiles::isFile(candidate)) return candidate;
+        if (std::optional<std::string> outside = DataFiles::outsideRoot(candidate)) {
+            Log::error(from + std::string(kind) + " path \"" + std::string(path) +
+                       "\" refused: " + *outside);
+            return std::nullopt;
+        }
     }
     Log::error(from + std::string(kind) + " not found: " + std::string(path) + " (under " +
                Resources::root().string() + ")");

@@ -36,6 +36,10 @@ std::string fieldNames(const TypeInfo& type) {
 
 SceneFileResult SceneLoader::loadFile(const std::filesystem::path& file) {
     startAt(file);
+    if (std::optional<std::string> outside = DataFiles::outsideRoot(file)) {
+        fail("scene file refused: " + *outside);
+        return finish({});
+    }
     std::optional<std::string> text = DataFiles::read(file);
     if (!text) {
         fail("scene file not found or unreadable");
@@ -229,6 +233,10 @@ bool SceneLoader::includeFile(const Json& description, Roots& out) {
 const nlohmann::json* SceneLoader::includedDocument(const std::filesystem::path& file,
                                                     const std::string& name) {
     if (auto it = includedDocuments_.find(file); it != includedDocuments_.end()) return &it->second;
+    if (std::optional<std::string> outside = DataFiles::outsideRoot(file)) {
+        fail("include refused: " + *outside);
+        return nullptr;
+    }
     std::optional<std::string> text = DataFiles::read(file);
     if (!text) {
         fail("include file not found: " + name);

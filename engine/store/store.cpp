@@ -1,5 +1,8 @@
 #include "engine/store/store.h"
 
+#include <sys/statvfs.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <optional>
 #include <system_error>
@@ -7,8 +10,8 @@
 
 #include "engine/log/log.h"
 #include "engine/log/loop_thread.h"
+#include "engine/store/store_aside.h"
 #include "engine/store/store_database.h"
-#include "engine/system/utc_time.h"
 
 namespace engine {
 namespace {
@@ -17,9 +20,8 @@ namespace fs = std::filesystem;
 
 constexpr const char* kMemoryOnly = "progress is kept in memory only for this run";
 
-// SQLite keeps a file's recent writes and its lock index beside it; they belong to the file and
-// move with it, so that the moved-aside file can still be opened with its last writes and a stale
-// log can never be replayed into the fresh file.
+// SQLite keeps a file's recent writes and its lock index beside it, and gives them the file's
+// permissions when it creates them.
 constexpr const char* kCompanionSuffixes[] = {"-wal", "-shm"};
 // The store and every file SQLite may open beside it: "-journal" is the rollback journal used
 // before the switch to write-ahead logging.
@@ -59,33 +61,36 @@ fs::path withSuffix(const fs::path& path, std::string_view suffix) {
     return result;
 }
 
-// "<name>.corrupt-YYYYMMDD-HHMMSS", with "-2", "-3", ... when that name is already taken, so an
-// earlier moved-aside file is never overwritten.
-fs::path asideName(const fs::path& path) {
-    std::string stamp =
-        ".corrupt-" + formatUtcTime(std::chrono::system_clock::now(), "%Y%m%d-%H%M%S");
-    fs::path candidate = withSuffix(path, stamp);
-    for (int attempt = 2; pathExists(candidate) || pathExists(withSuffix(candidate, "-wal"));
-         ++attempt)
-        candidate = withSuffix(path, stamp + "-" + std::to_string(attempt));
-    return candidate;
+// A start that could only read the store (a read-only file) leaves SQLite's lock index, and a
+// log, with the file's read-only mode; while they stay so, SQLite opens the store read-only even
+// once the file is writable again.
+void makeCompanionsWritable(const fs::path& file) {
+    if (access(file.c_str(), W_OK) != 0) return;
+    std::error_code error;
+    const fs::perms mode = fs::status(file, error).permissions();
+    for (const char* suffix : kCompanionSuffixes) {
+        const fs::path companion = withSuffix(file, suffix);
+        if (!pathExists(companion) || access(companion.c_str(), W_OK) == 0) continue;
+        fs::permissions(companion, mode, error);
+        if (error)
+            Log::error("store: " + companion.string() +
+                       " is read-only and cannot be made writable (" + error.message() + ")");
+        else
+            Log::warning("store: made " + companion.string() + " writable again, as its store is");
+    }
 }
 
-// Renames the file and its companions; returns the new name, or empty when a rename failed.
-fs::path moveAside(const fs::path& path) {
-    fs::path aside = asideName(path);
-    std::error_code error;
-    fs::rename(path, aside, error);
-    for (const char* suffix : kCompanionSuffixes) {
-        if (error) break;
-        if (pathExists(withSuffix(path, suffix)))
-            fs::rename(withSuffix(path, suffix), withSuffix(aside, suffix), error);
-    }
-    if (error) {
-        Log::error("store: cannot move " + path.string() + " aside: " + error.message());
-        return {};
-    }
-    return aside;
+// Why a file that is no damaged store could not be opened for writing: SQLite's codes say
+// little here (a read-only folder and a full disk both fail as "unable to open"), the file
+// system says more.
+SaveProblem causeOfFailedOpen(const fs::path& file, SaveProblem fromSqlite) {
+    struct statvfs disk {};
+    if (statvfs(file.parent_path().c_str(), &disk) == 0 && disk.f_bavail == 0)
+        return SaveProblem::diskFull;
+    if (access(file.parent_path().c_str(), W_OK) != 0 ||
+        (pathExists(file) && access(file.c_str(), W_OK) != 0))
+        return SaveProblem::readOnly;
+    return fromSqlite == SaveProblem::none ? SaveProblem::other : fromSqlite;
 }
 
 }  // namespace
@@ -102,7 +107,7 @@ Store::~Store() = default;
 bool Store::open(const fs::path& path) {
     close();
     Store& store = instance();
-    store.problemToTell_ = SaveProblem::none;
+    store.problemToTell_ = {};
     store.problemRaised_ = false;
     store.useFile(path);
     return store.persistent_;
@@ -111,15 +116,25 @@ bool Store::open(const fs::path& path) {
 void Store::close() {
     Store& store = instance();
     if (store.memoryCopy_ && store.database_) {
-        store.writeMemoryCopyBack();
+        store.writeMemoryCopyBack(kCloseWaitMilliseconds);
         if (store.memoryCopy_)
             Log::error("store: the progress of this run could not be saved to " +
                        store.file_.string());
+    }
+    if (store.database_ && !store.memoryCopy_ && store.unrested_) {
+        store.database_->setBusyTimeout(kCloseWaitMilliseconds);
+        store.database_->checkpoint();
     }
     store.memoryCopy_.reset();
     store.unsavedWrites_.clear();
     store.database_.reset();
     store.persistent_ = false;
+    store.unrested_ = false;
+}
+
+void Store::update() {
+    if (memoryCopy_ && database_ && retryIsDue()) writeMemoryCopyBack(0);
+    if (!memoryCopy_ && unrested_ && database_ && database_->checkpoint()) unrested_ = false;
 }
 
 void Store::moveToMemory() {
@@ -143,7 +158,7 @@ void Store::useFile(const fs::path& path) {
     if (error) {
         Log::error("store: cannot resolve " + path.string() + " (" + error.message() + "); " +
                    kMemoryOnly);
-        raiseProblem(SaveProblem::other);
+        raiseProblem({SaveProblem::other, 0, {}});
         return;
     }
     fs::create_directories(file.parent_path(), error);
@@ -152,32 +167,85 @@ void Store::useFile(const fs::path& path) {
         if (std::string kind = nonRegularKind(opened); !kind.empty()) {
             Log::error("store: refused " + opened.string() + ": it is " + kind + ", not a file; " +
                        kMemoryOnly);
-            raiseProblem(SaveProblem::other);
+            raiseProblem({SaveProblem::other, 0, {}});
             return;
         }
     }
+    // What an earlier run killed inside a move aside left is put together first.
+    std::optional<SaveProblemReport> found = finishInterruptedMove(file);
+    if (found && found->asideFolder.empty()) {
+        Log::error("store: " + file.string() + " cannot be used until that move is finished; " +
+                   kMemoryOnly);
+        raiseProblem({SaveProblem::other, 0, {}});
+        return;
+    }
+    makeCompanionsWritable(file);
     StoreDatabase::OpenResult result = StoreDatabase::openFile(file);
-    if (!result.database && result.fileIsUnusable) {
-        const std::string unusable = "store: " + file.string() + " is unusable (" + result.problem;
-        fs::path aside = moveAside(file);
-        if (aside.empty()) {
-            Log::error(unusable + "); " + kMemoryOnly);
-            raiseProblem(SaveProblem::other);
+    if (!result.database && result.logIsForeign) {
+        const std::string foreign = "store: " + file.string() + ": " + result.problem;
+        std::optional<fs::path> folder = setForeignLogAside(file);
+        if (!folder) {
+            Log::error(foreign + "; " + kMemoryOnly);
+            raiseProblem({SaveProblem::other, 0, {}});
             return;
         }
-        Log::error(unusable + "); moved it to " + aside.string() + " and started with defaults");
+        Log::error(foreign + "; moved the log to " + folder->string() +
+                   " and kept the store as it was last saved");
+        found = SaveProblemReport{SaveProblem::foreignLog, 0, *folder};
         result = StoreDatabase::openFile(file);
     }
+    if (!result.database && result.fileIsUnusable) {
+        const std::string unusable = "store: " + file.string() + " is unusable (" + result.problem;
+        std::optional<fs::path> folder = setDamagedStoreAside(file);
+        if (!folder) {
+            keepSalvageInMemory(file);
+            Log::error(unusable + "); it cannot be moved aside, and the " +
+                       std::to_string(problemToTell_.keysKept) +
+                       " keys that can be read of it are kept in memory for this run");
+            return;
+        }
+        found = SaveProblemReport{SaveProblem::damaged, 0, *folder};
+        result = StoreDatabase::openFile(file);
+        Log::error(unusable + "); moved it to " + folder->string() + " and kept " +
+                   std::to_string(result.database ? result.database->keys().size() : 0) +
+                   " of its keys");
+    }
     if (!result.database) {
-        Log::error("store: cannot open " + file.string() + " (" + result.problem + "); " +
-                   kMemoryOnly);
-        raiseProblem(SaveProblem::other);
+        if (found) raiseProblem(*found);  // what was set aside is told before what follows
+        const SaveProblem cause = causeOfFailedOpen(file, result.cause);
+        // A file that cannot be written is still read, and its progress served, whenever it can
+        // be (not while another program holds it locked, when it may be half written).
+        const bool readable =
+            (cause == SaveProblem::readOnly || cause == SaveProblem::diskFull) && pathExists(file);
+        StoreDatabase::OpenResult reading =
+            readable ? StoreDatabase::openFileForReading(file) : StoreDatabase::OpenResult{};
+        if (!reading.database) {
+            Log::error("store: cannot open " + file.string() + " (" + result.problem + "); " +
+                       kMemoryOnly);
+            raiseProblem({cause, 0, {}});
+            return;
+        }
+        database_ = std::move(reading.database);
+        file_ = file;
+        startMemoryCopy(cause, "cannot open it for writing: " + result.problem);
         return;
     }
     database_ = std::move(result.database);
     file_ = file;
     persistent_ = true;
+    if (found) {
+        if (found->problem == SaveProblem::damaged) found->keysKept = int(database_->keys().size());
+        raiseProblem(*found);
+    }
     if (database_->isReadOnly()) startMemoryCopy(SaveProblem::readOnly, "the file is read-only");
+}
+
+void Store::keepSalvageInMemory(const fs::path& file) {
+    StoreDatabase::OpenResult memory = StoreDatabase::openInMemory();
+    SaveProblemReport report{SaveProblem::damaged, 0, file};
+    if (memory.database) report.keysKept = memory.database->salvageFrom(file);
+    database_ = std::move(memory.database);
+    raiseProblem(report);
 }
 
 void Store::startMemoryCopy(SaveProblem problem, const std::string& why) {
@@ -195,17 +263,36 @@ void Store::startMemoryCopy(SaveProblem problem, const std::string& why) {
     memoryCopy_ = std::move(copy.database);
     persistent_ = false;
     lastAttempt_ = std::chrono::steady_clock::now();
-    raiseProblem(problem);
+    retryProblem_ = problem;
+    raiseProblem({problem, 0, {}});
 }
 
-void Store::writeMemoryCopyBack() {
+bool Store::retryIsDue() const {
+    // A busy file is tried again at every frame (each try returns at once); the others, which
+    // rarely pass within seconds, every kRetrySeconds.
+    const double interval = retryProblem_ == SaveProblem::busy ? 0 : kRetrySeconds;
+    const std::chrono::duration<double> waited = std::chrono::steady_clock::now() - lastAttempt_;
+    return waited.count() >= interval;
+}
+
+void Store::writeMemoryCopyBack(int waitMilliseconds) {
     lastAttempt_ = std::chrono::steady_clock::now();
+    if (database_->isReadOnly()) {
+        // Opened for reading only (a read-only file or folder, a full disk): takes writes only
+        // when opened anew.
+        StoreDatabase::OpenResult again = StoreDatabase::openFile(file_);
+        if (!again.database || again.database->isReadOnly()) return;
+        database_ = std::move(again.database);
+    }
+    database_->setBusyTimeout(waitMilliseconds);
     // The writes are replayed rather than the copy copied whole, so that what another copy of the
     // game wrote to the file meanwhile stays. A replay cut short is replayed again from the first
     // write not applied; replaying writes already applied changes nothing.
     size_t applied = 0;
     while (applied < unsavedWrites_.size() && unsavedWrites_[applied](*database_).ok()) ++applied;
+    database_->setBusyTimeout(0);
     unsavedWrites_.erase(unsavedWrites_.begin(), unsavedWrites_.begin() + ptrdiff_t(applied));
+    if (applied > 0) unrested_ = true;
     if (!unsavedWrites_.empty()) return;  // the player was told already
     memoryCopy_.reset();
     persistent_ = true;
@@ -219,15 +306,16 @@ bool Store::write(Write change) {
         if (StoreDatabase::WriteResult result = change(*memoryCopy_); !result.ok())
             Log::error("store: " + result.text + " (in memory)");
         unsavedWrites_.push_back(std::move(change));
-        const std::chrono::duration<double> waited =
-            std::chrono::steady_clock::now() - lastAttempt_;
-        if (database_ && waited.count() >= kRetrySeconds) writeMemoryCopyBack();
+        if (database_ && retryIsDue()) writeMemoryCopyBack(0);
         return persistent_;
     }
     StoreDatabase* db = database();
     if (db == nullptr) return false;
     StoreDatabase::WriteResult result = change(*db);
-    if (result.ok()) return persistent_;
+    if (result.ok()) {
+        if (persistent_) unrested_ = true;
+        return persistent_;
+    }
     if (!persistent_) {
         Log::error("store: " + result.text);
         return false;
@@ -240,14 +328,14 @@ bool Store::write(Write change) {
     return false;
 }
 
-void Store::raiseProblem(SaveProblem problem) {
+void Store::raiseProblem(const SaveProblemReport& problem) {
     if (problemRaised_) return;
     problemRaised_ = true;
     problemToTell_ = problem;
 }
 
-SaveProblem Store::takeProblemToTell() {
-    return std::exchange(problemToTell_, SaveProblem::none);
+SaveProblemReport Store::takeProblemToTell() {
+    return std::exchange(problemToTell_, SaveProblemReport{});
 }
 
 StoreDatabase* Store::database() {

@@ -4,7 +4,7 @@ namespace engine {
 
 void Text::bind(Binder<Text>& b) {
     b.field("text", &Text::text)
-        .field("fontSize", &Text::fontSize)
+        .field("fontSize", &Text::fontSize, {1, kLargestFontSize})
         .field("color", &Text::color)
         .field("align", &Text::align)
         .field("wrap", &Text::wrap)

@@ -33,6 +33,10 @@ namespace engine {
 class Text : public Component {
     ENGINE_COMPONENT(Text, Component)
 public:
+    // A letter taller than the canvas (1920 units) never shows whole; scene data beyond
+    // 1 to this is damaged and keeps the default size, with a logged error.
+    static constexpr int kLargestFontSize = 1920;
+
     std::string text;
     int fontSize = 40;
     Color color{0.2f, 0.2f, 0.2f, 1};

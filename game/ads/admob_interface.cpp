@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* kGdt = "GDT";
 constexpr const char* kCsj = "CSJ";
+// The selector that names no network: the server switches that kind of ad off.
+constexpr const char* kNone = "";
 
 // How long the configuration request may take, in seconds (setting "adConfigTimeoutSeconds",
 // default 10). A server that never answers would otherwise hold the fetch open for the whole
@@ -135,7 +137,16 @@ bool AdmobInterface::ApplyConfiguration(const std::string& body) {
                            (member == document.end() ? "missing" : "not a string"));
             return false;
         }
-        this->*selector = member->get<std::string>();
+        // Any other text is a fault of the server, not a wish to switch the kind off: a kind
+        // switched off by mistake would never grant a rewarded video's reward.
+        const std::string& value = member->get_ref<const std::string&>();
+        if (value != kGdt && value != kCsj && value != kNone) {
+            logBadDocument(std::string("member \"") + key + "\" names no network: \"" +
+                           shortened(value) + "\" (known: \"" + kGdt + "\", \"" + kCsj +
+                           "\", and \"\" for none)");
+            return false;
+        }
+        this->*selector = value;
     }
     return true;
 }

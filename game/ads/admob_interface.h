@@ -42,8 +42,8 @@ namespace game {
 
 // The one place the game asks for advertisements. Each kind (banner, interstitial, rectangle,
 // rewarded video) goes to the network its selector names: "GDT" → GdtAd, "CSJ" → TtadManager,
-// anything else switches the kind off. The selectors come from a remote JSON document fetched
-// once per run; until it arrives every kind uses "CSJ".
+// "" (naming none) switches the kind off. The selectors come from a remote JSON document
+// fetched once per run; until it arrives every kind uses "CSJ".
 class AdmobInterface : public engine::Component {
     ENGINE_COMPONENT(AdmobInterface, engine::Component)
 public:
@@ -75,8 +75,9 @@ public:
     void RegisterEventFullScreen(std::function<void()> OnCompleted, std::function<void()> OnFailed);
 
     // The fetch's answer: sets the selectors from the document in their order. Stops at the
-    // first member that is missing or not a string, or at a body that is not JSON, keeping those
-    // already set, and then logs one error naming the configuration address and answers false.
+    // first member that is missing, not a string or a text other than "GDT", "CSJ" and "", or
+    // at a body that is not JSON, keeping those already set (the others stay on "CSJ"), and
+    // then logs one error naming the configuration address and answers false.
     // Public for the fuzz target, which feeds it bodies without a server.
     bool ApplyConfiguration(const std::string& body);
 

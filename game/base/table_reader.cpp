@@ -35,6 +35,13 @@ int TableReader::integer(const char* key) const {
     return value.get<int>();
 }
 
+int TableReader::integer(const char* key, int smallest) const {
+    const int number = integer(key);
+    if (number < smallest)
+        fail(key, std::to_string(number) + " is below " + std::to_string(smallest));
+    return number;
+}
+
 size_t TableReader::listLength(const char* key) const {
     const nlohmann::json& array = member(key);
     if (!array.is_array()) fail(key, "expected a list");

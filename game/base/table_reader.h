@@ -19,6 +19,8 @@ public:
 
     // A required int32 member.
     int integer(const char* key) const;
+    // A required int32 member of at least `smallest` (an item id is 1 or more).
+    int integer(const char* key, int smallest) const;
     // An optional text member: authoring notes such as names of source files; empty when absent.
     std::string text(const char* key) const;
     // A required text member.

@@ -15,29 +15,47 @@ const char* SaveNotice::textKey(engine::SaveProblem problem) {
             return "Store.NotSavedDiskFull";
         case engine::SaveProblem::readOnly:
             return "Store.NotSavedReadOnly";
+        case engine::SaveProblem::damaged:
+            return "Store.Damaged";
+        case engine::SaveProblem::foreignLog:
+            return "Store.ForeignLog";
         default:
             return "Store.NotSaved";
     }
 }
 
+std::string SaveNotice::textOf(const engine::SaveProblemReport& problem,
+                               const std::string& languageText) {
+    std::string text = languageText;
+    const std::pair<std::string, std::string> fields[] = {
+        {"{kept}", std::to_string(problem.keysKept)},
+        {"{folder}", problem.asideFolder.string()},
+    };
+    for (const auto& [field, value] : fields)
+        if (size_t at = text.find(field); at != std::string::npos)
+            text.replace(at, field.size(), value);
+    return text;
+}
+
 void SaveNotice::update() {
     if (shown_) {
         secondsShown_ += world()->deltaTime();
-        if (secondsShown_ >= kSecondsShown) world()->destroy(shown_.get());
+        if (secondsShown_ >= secondsToShow_) world()->destroy(shown_.get());
         return;
     }
     GameManager* manager = GameManager::Instance.get();
     if (!panel || !manager || !manager->canvas) return;  // told once a screen is up
-    const engine::SaveProblem problem = engine::Store::instance().takeProblemToTell();
-    if (problem == engine::SaveProblem::none) return;
+    const engine::SaveProblemReport problem = engine::Store::instance().takeProblemToTell();
+    if (problem.problem == engine::SaveProblem::none) return;
     engine::GameObject* notice = world()->instantiate(*panel, manager->canvas.get());
     if (!notice) return;
     notice->setActive(true);  // the template itself waits hidden
     if (auto* label = notice->getComponentInChildren<engine::Text>())
         if (const LocalizationManager* texts = LocalizationManager::Instance.get())
-            label->text = texts->GetValue(textKey(problem)).value_or("");
+            label->text = textOf(problem, texts->GetValue(textKey(problem.problem)).value_or(""));
     shown_ = notice;
     secondsShown_ = 0;
+    secondsToShow_ = problem.asideFolder.empty() ? kSecondsShown : kSecondsShownWithFolder;
 }
 
 void SaveNotice::bind(engine::Binder<SaveNotice>& b) {

@@ -12,6 +12,11 @@
 namespace game {
 namespace {
 
+// The objects whose pictures the failure and success panels show, listed in every level's
+// Scene.gameObjects.
+constexpr const char* kFailurePicture = "failed2";
+constexpr const char* kSuccessPicture = "success";
+
 template <class T>
 T& componentOf(engine::GameObject& object, const char* what) {
     T* component = object.getComponent<T>();
@@ -129,12 +134,47 @@ void BaseProp::unlock() {
     PlayState::get().openGate();
 }
 
+bool BaseProp::takeLock() {
+    if (isLocked()) return false;
+    lock();
+    return true;
+}
+
 void BaseProp::GameOver(const std::string& name) {
     PlayState::get().GameOver(name);
 }
 
 void BaseProp::GameCompelete(const std::string& name) {
     PlayState::get().GameCompelete(name);
+}
+
+BaseProp::Ending::Ending(BaseProp& script, std::initializer_list<SceneTarget> hide,
+                         std::initializer_list<SceneTarget> show, Sprite picture)
+    : script_(script), hide_(hide), show_(show), picture_(std::move(picture)) {}
+
+void BaseProp::Ending::showScene(const char* resultObject) {
+    for (const SceneTarget& target : hide_) script_.CloseObj(target);
+    for (const SceneTarget& target : show_) script_.OpenObj(target);
+    script_.setPicture(resultObject, picture_);
+}
+
+void BaseProp::Ending::GameOver(const std::string& name) {
+    showScene(kFailurePicture);
+    script_.GameOver(name);
+}
+
+void BaseProp::Ending::GameCompelete(const std::string& name) {
+    showScene(kSuccessPicture);
+    script_.GameCompelete(name);
+}
+
+BaseProp::Ending BaseProp::endWith(std::initializer_list<SceneTarget> hide,
+                                   std::initializer_list<SceneTarget> show, Sprite picture) {
+    return Ending(*this, hide, show, std::move(picture));
+}
+
+BaseProp::Ending BaseProp::endWith(Sprite picture) {
+    return Ending(*this, {}, {}, std::move(picture));
 }
 
 void BaseProp::effect(SoundType sound) {

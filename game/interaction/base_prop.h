@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <vector>
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/binder.h"
@@ -106,10 +107,45 @@ protected:
     bool isLocked() const;
     void lock();
     void unlock();
+    // "needs unlocked; lock" reads: if (!takeLock()) return;
+    // Locks and says so when the game was unlocked; when locked, changes nothing.
+    bool takeLock();
 
     // ---- endings: fail "name", win "name"; no name records no ending ---------------------
     void GameOver(const std::string& name = "");
     void GameCompelete(const std::string& name = "");
+
+    // The scene a level ends on, the last rows of a failure or a win: hide "a", show "b",
+    // picture of the result object := the picture, then fail or win.
+    //
+    //     endWith({"nanzhu"}, {"nanzhucos"}, spNO).GameOver("小樱橘子头");
+    //     endWith({"nanzhu", "nvzhu"}, {"nanzhuxiao"}, spYES).GameCompelete("金色独角仙");
+    //     endWith({}, {"huo"}, spNO).GameOver();  // shows only
+    //
+    // Nothing changes until its GameOver or GameCompelete runs, which does the rows in that
+    // order; a name the level lacks abandons the rest of them, as a row of its own would.
+    class [[nodiscard]] Ending {
+    public:
+        // picture of "failed2" := the picture; fail "name".
+        void GameOver(const std::string& name = "");
+        // picture of "success" := the picture; win "name".
+        void GameCompelete(const std::string& name = "");
+
+    private:
+        friend class BaseProp;
+        Ending(BaseProp& script, std::initializer_list<SceneTarget> hide,
+               std::initializer_list<SceneTarget> show, Sprite picture);
+        void showScene(const char* resultObject);
+
+        BaseProp& script_;
+        std::vector<SceneTarget> hide_;
+        std::vector<SceneTarget> show_;
+        Sprite picture_;
+    };
+    Ending endWith(std::initializer_list<SceneTarget> hide, std::initializer_list<SceneTarget> show,
+                   Sprite picture);
+    // An ending that only sets the result picture: endWith(spNO).GameOver();
+    Ending endWith(Sprite picture);
 
     // "effect SoundType.X", when the sound manager exists.
     void effect(SoundType sound);

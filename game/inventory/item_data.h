@@ -10,7 +10,10 @@ namespace game {
 
 // One entry of the item table.
 struct ItemData {
-    int id = 0;  // the item id used everywhere else
+    // The item id used everywhere else: 1 or more, as 0 stands for no item (a bare Item or
+    // Prop) and the store's keys and the scenarios know no negative ids.
+    static constexpr int kSmallestId = 1;
+    int id = 0;
     // Authoring notes; no gameplay reads them.
     std::string itemName;
     std::string itemImageName;
@@ -19,8 +22,8 @@ struct ItemData {
     std::shared_ptr<engine::Picture> sprite;
 
     static ItemData read(const TableReader& entry) {
-        return {entry.integer("id"), entry.text("itemName"), entry.text("itemImageName"),
-                entry.picture("sprite")};
+        return {entry.integer("id", kSmallestId), entry.text("itemName"),
+                entry.text("itemImageName"), entry.picture("sprite")};
     }
 };
 

@@ -22,7 +22,7 @@ LanguageData LanguageData::load(std::string_view path) {
             text = engine::Resources::text(file.get<std::string>());
         else
             engine::Log::error(std::string(path) + ": textAssets holds a non-text entry");
-        data.textAssets.push_back(text.value_or(""));
+        data.textAssets.push_back(std::move(text));
         data.files.push_back(file.is_string() ? file.get<std::string>() : "");
     }
     return data;

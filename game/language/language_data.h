@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,14 +12,13 @@ namespace game {
 // The language files asset (data/Tables/LanguageData.json): the texts of the five language
 // files in the order CN, CT, EN, JP, KR, read when the scene naming the asset loads.
 struct LanguageData {
-    std::vector<std::string> textAssets;
+    std::vector<std::optional<std::string>> textAssets;  // none for a missing file
     // The data path each text was read from ("Language/EN"), for the log; texts given in code
     // may have none.
     std::vector<std::string> files;
 
     // Reads the asset at `path` and each file it names. A missing asset gives no files; a
-    // missing file gives an empty text in its place, so the others keep their index. Both are
-    // logged.
+    // missing file gives none in its place, so the others keep their index. Both are logged.
     static LanguageData load(std::string_view path);
 };
 

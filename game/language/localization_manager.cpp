@@ -7,7 +7,7 @@
 #include "engine/log/log.h"
 #include "engine/render/fonts.h"
 #include "game/language/language_choice.h"
-#include "game/language/language_file_encoding.h"
+#include "game/language/language_file.h"
 
 namespace game {
 
@@ -32,6 +32,21 @@ void showTextsInFaceOf(int languageIndex) {
         engine::Fonts::setPrimaryFace(kFaces[languageIndex]);
 }
 
+// The language whose texts stand in for those a damaged or missing file lacks: English, the
+// language most players read besides their own, else the first other one in code order; only
+// a sound file stands in. None when no other file is sound.
+std::optional<int> standInFor(int languageIndex, const LanguageData& data) {
+    constexpr int kEnglish = 2;
+    std::vector<int> order = {kEnglish};
+    for (int i = 0; i < int(data.textAssets.size()); ++i)
+        if (i != kEnglish) order.push_back(i);
+    for (int candidate : order)
+        if (candidate != languageIndex && candidate < int(data.textAssets.size()) &&
+            data.textAssets[candidate] && !LanguageFile::parse(*data.textAssets[candidate]).fault)
+            return candidate;
+    return std::nullopt;
+}
+
 }  // namespace
 
 void LocalizationManager::Init() {
@@ -44,50 +59,30 @@ void LocalizationManager::Init() {
         return;
     }
     showTextsInFaceOf(*language);
-    dic.clear();
-    const std::string_view text = languageData.textAssets[*language];
+    const std::optional<std::string>& text = languageData.textAssets[*language];
+    LanguageFile chosen = LanguageFile::parse(text.value_or(""));
+    dic = std::move(chosen.entries);
+    standIn_.clear();
+    if (text && !chosen.fault) return;
+
+    const std::optional<int> standIn = standInFor(*language, languageData);
+    if (standIn) standIn_ = LanguageFile::parse(*languageData.textAssets[*standIn]).entries;
+    if (!text) return;  // a missing file: Resources has named it
     const std::vector<std::string>& files = languageData.files;
     const std::string file =
         "language file " + (*language < int(files.size()) && !files[*language].empty()
                                 ? files[*language]
                                 : std::string(LanguageChoice::kCodes[*language]));
-    if (isUtf16(text)) {
-        engine::Log::error(file + " is UTF-16; save it as UTF-8: none of its texts are loaded");
-        return;
-    }
-    std::string_view::size_type lineStart = 0;
-    for (int lineNumber = 1;; ++lineNumber) {
-        std::string_view::size_type lineEnd = text.find('\n', lineStart);
-        std::string_view line = text.substr(lineStart, lineEnd - lineStart);
-        auto stopHere = [&](const std::string& fault) {
-            engine::Log::error(file + ", line " + std::to_string(lineNumber) + ": " + fault +
-                               "; the lines from here on are not loaded");
-        };
-        if (std::optional<std::string> fault = encodingFault(line)) {
-            stopHere(*fault + ", a language file is UTF-8");
-            return;
-        }
-        std::string_view::size_type firstEquals = line.find('=');
-        if (firstEquals == std::string_view::npos) {
-            stopHere("no \"=\"");
-            return;
-        }
-        std::string key(line.substr(0, firstEquals));
-        std::string_view rest = line.substr(firstEquals + 1);
-        std::string value(rest.substr(0, rest.find('=')));
-        if (!dic.emplace(key, std::move(value)).second) {
-            stopHere("the key \"" + key + "\" is already defined");
-            return;
-        }
-        if (lineEnd == std::string_view::npos) return;
-        lineStart = lineEnd + 1;
-    }
+    engine::Log::error(file + *chosen.fault + "; " +
+                       (standIn ? "the texts it lacks are the " +
+                                      std::string(LanguageChoice::kCodes[*standIn]) + " ones"
+                                : std::string("no other language file is sound to stand in")));
 }
 
 std::optional<std::string> LocalizationManager::GetValue(const std::string& key) const {
-    auto found = dic.find(key);
-    if (found == dic.end()) return std::nullopt;
-    return found->second;
+    if (auto found = dic.find(key); found != dic.end()) return found->second;
+    if (auto found = standIn_.find(key); found != standIn_.end()) return found->second;
+    return std::nullopt;
 }
 
 void LocalizationManager::bind(engine::Binder<LocalizationManager>& b) {

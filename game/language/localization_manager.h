@@ -23,10 +23,12 @@ public:
     // Chooses the file of the stored language, else of the system language. An unknown stored
     // code keeps the file chosen before.
     void GetLanguage();
-    // Reloads `dic` from the chosen file. A line without "=" or with a key seen before is a
-    // data error: loading stops there with a logged error, keeping the entries above it.
+    // Reloads `dic` from the chosen file (LanguageFile). A damaged file is a data error:
+    // loading stops at the fault with one logged error, keeping the entries above it. The texts
+    // a damaged or missing file lacks are then those of another, sound file (English first),
+    // so that the game never shows blank buttons.
     void Init();
-    // The text for `key`, or none.
+    // The text for `key` (from the stand-in file when the chosen file lacks it), or none.
     std::optional<std::string> GetValue(const std::string& key) const;
     // The index of the language in use (0 "CN" .. 4 "KR"), or none before one is chosen.
     std::optional<int> languageIndex() const { return language; }
@@ -38,6 +40,8 @@ protected:
 
 private:
     std::optional<int> language;  // index of the chosen file in languageData
+    // The stand-in file's entries while the chosen file is damaged or missing, else empty.
+    std::unordered_map<std::string, std::string> standIn_;
 };
 
 }  // namespace game

@@ -71,6 +71,7 @@ const std::vector<RuntimeLabel> kRuntimeLabels = {
      ""},
     {"/HintPanel/Board/TipBox/Text", {}, "tip"},
     {"/HintPanel/Board/GongBox/Text", {}, "strategy"},
+    {"/SaveNotice/panel/label", {"Store.*"}, ""},
 };
 
 struct Label {

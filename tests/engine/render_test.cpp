@@ -21,6 +21,7 @@
 #include "engine/render/offscreen_canvas.h"
 #include "engine/render/text_fit.h"
 #include "engine/render/text_raster.h"
+#include "engine/resources/data_files.h"
 #include "engine/resources/picture.h"
 #include "engine/resources/resources.h"
 #include "engine/ui/button.h"
@@ -29,6 +30,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "engine/unicode/utf8.h"
+#include "tests/support/data_overlay.h"
 #include "tests/support/largest_sdl_allocation.h"
 
 namespace engine {
@@ -48,10 +50,16 @@ Rgb blend(Rgb over, Rgb under, float opacity) {
     return {mix(over.r, under.r), mix(over.g, under.g), mix(over.b, under.b)};
 }
 
-// A saved screenshot, read back through the engine's own picture decoder.
+// The test's scratch folder and its picture fixtures, read by the engine as data in these
+// folders of the data root (see DataOverlay).
+const fs::path kScratchAsData = "render-test-scratch";
+const fs::path kFixturesAsData = "render-test-fixtures";
+
+// A screenshot saved in the scratch folder, read back through the engine's own picture decoder.
 class Shot {
 public:
-    explicit Shot(const fs::path& file) : picture_(Picture::load(file)) {}
+    explicit Shot(const fs::path& file)
+        : picture_(Picture::load(Resources::root() / kScratchAsData / file.filename())) {}
 
     bool valid() const { return picture_ && picture_->pixels().size() == size_t(1080 * 1920 * 4); }
 
@@ -104,6 +112,8 @@ protected:
         std::string pattern = (fs::temp_directory_path() / "lovedrops-render-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
+        test_support::DataOverlay::install(dir_, kScratchAsData);
+        test_support::DataOverlay::install(kSourceDir / "tests/fixtures/render", kFixturesAsData);
 
         canvas_ = world_.createObject("Canvas");
         canvas_->addComponent<Canvas>();
@@ -111,6 +121,7 @@ protected:
     }
 
     void TearDown() override {
+        DataFiles::setSource(nullptr);
         std::error_code ignored;
         fs::remove_all(dir_, ignored);
     }
@@ -141,7 +152,7 @@ protected:
         GameObject* group = place(canvas_, "Faded", {540, 960}, {1080, 1920});
         group->addComponent<Group>()->alpha = 0.8f;
         Image* tinted = addImage(group, "Tinted", {300, 400}, {400, 400});
-        tinted->picture = Picture::load(kSourceDir / "tests/fixtures/render/two_tone.png");
+        tinted->picture = Picture::load(Resources::root() / kFixturesAsData / "two_tone.png");
         tinted->color = {1, 0.5f, 0.25f, 0.625f};
         Image* turned = addImage(canvas_, "Turned", {780, 400}, {400, 400});
         turned->color = {0, 1, 0, 1};
@@ -328,7 +339,8 @@ TEST_F(RenderTest, PicturesDecodedOnWorkersDrawTheSamePixelsAsOnTheLoop) {
         std::string bytes = readBytes(kSourceDir / "tests/fixtures/render/two_tone.png");
         std::ofstream(broken, std::ios::binary) << bytes.substr(0, 40);  // header, then nothing
     }
-    addImage(canvas_, "Broken", {540, 1800}, {100, 100})->picture = Picture::load(broken);
+    addImage(canvas_, "Broken", {540, 1800}, {100, 100})->picture =
+        Picture::load(Resources::root() / kScratchAsData / broken.filename());
 
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, 1080, 1920, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -5,14 +5,18 @@
 #include <stdlib.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "engine/log/log.h"
 #include "engine/render/picture_decoder.h"
 #include "engine/resources/clip_length.h"
+#include "engine/resources/data_files.h"
 #include "engine/resources/data_root.h"
 #include "engine/resources/picture.h"
+#include "engine/scene/scene_file.h"
 #include "tests/support/largest_sdl_allocation.h"
 
 namespace engine {
@@ -102,6 +106,56 @@ TEST_F(ResourcesTest, PathsLeavingTheDataRootAreRefused) {
     }
 }
 
+// A link inside the data folder to a file outside it (or a linked folder) is refused by every
+// reader, with one error naming the path and where it leads; a link that stays inside is data.
+TEST_F(ResourcesTest, LinksOutOfTheDataRootAreRefusedByEveryReader) {
+    namespace fs = std::filesystem;
+    std::string pattern = (fs::temp_directory_path() / "lovedrops-links-XXXXXX").string();
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+    const fs::path root = fs::path(pattern) / "data", outside = fs::path(pattern) / "outside";
+    fs::copy(kFixtureRoot, root, fs::copy_options::recursive);
+    fs::create_directories(outside);
+    fs::copy(kFixtureRoot / "Image/Icon/nvzhu.png", outside / "picture.png");
+    std::ofstream(outside / "text.txt") << "secret=1";
+    std::ofstream(outside / "scene.json") << R"({"objects": [{"name": "FromOutside"}]})";
+    fs::create_symlink(outside / "picture.png", root / "Image/out.png");
+    fs::create_symlink(outside / "text.txt", root / "Text/out.txt");
+    fs::create_symlink(outside / "text.txt", root / "Tables/out.json");
+    fs::create_symlink(outside, root / "Linked");
+    fs::create_symlink(outside / "scene.json", root / "linked_scene.json");
+    fs::create_symlink(root / "Text/hello.txt", root / "Text/inside.txt");
+    std::ofstream(root / "includer.json")
+        << R"({"objects": [{"name": "Canvas"}, {"include": "linked_scene.json"}]})";
+    Resources::setRoot(root);
+
+    const std::function<bool()> reads[] = {
+        [] { return Resources::picture("Image/out") != nullptr; },
+        [] { return Resources::text("Text/out").has_value(); },
+        [] { return Resources::json("Tables/out").has_value(); },
+        [] { return Resources::text("Linked/text").has_value(); },
+        [] { return Resources::picture("Linked/picture.png") != nullptr; },
+        [root] { return !SceneFile::load(root / "includer.json").roots.empty(); },
+        [root] { return !SceneFile::load(root / "linked_scene.json").roots.empty(); },
+        [root] { return DataFiles::read(root / "Linked/text.txt").has_value(); },
+        [root] { return DataFiles::read(root / "../outside/text.txt").has_value(); },
+    };
+    for (size_t i = 0; i < std::size(reads); ++i) {
+        Log::clearCaptured();
+        EXPECT_FALSE(reads[i]()) << "read " << i;
+        if (i + 2 < std::size(reads)) {  // DataFiles itself only refuses; its readers tell
+            EXPECT_TRUE(Log::contains("lies outside the data root " + root.string()))
+                << "read " << i << ": " << (Log::captured().empty() ? "" : Log::captured()[0]);
+            EXPECT_TRUE(Log::contains("(a link to " + outside.string())) << "read " << i;
+        }
+        EXPECT_FALSE(Log::contains("secret")) << "read " << i;
+    }
+    Log::clearCaptured();
+    EXPECT_EQ(Resources::text("Text/inside"), "hello=world\n");
+    EXPECT_EQ(Log::errorCount(), 0u);
+    Resources::setRoot(kFixtureRoot);
+    fs::remove_all(pattern);
+}
+
 TEST_F(ResourcesTest, TextDropsTheByteOrderMark) {
     EXPECT_EQ(Resources::text("Text/hello"), "hello=world\n");
     EXPECT_EQ(Resources::text("Text/hello.txt"), "hello=world\n");
@@ -182,6 +236,7 @@ protected:
             (std::filesystem::temp_directory_path() / "lovedrops-pictures-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;
+        Resources::setRoot(folder_);  // the pictures written here are data under it
     }
     void TearDown() override { std::filesystem::remove_all(folder_); }
 

@@ -16,9 +16,11 @@
 #include "engine/log/log.h"
 #include "engine/resources/data_files.h"
 #include "engine/resources/resource_fields.h"
+#include "engine/resources/resources.h"
 #include "engine/scene/object_properties.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_loader.h"
+#include "engine/ui/text.h"
 
 namespace {
 
@@ -165,12 +167,13 @@ public:
 // stack as deep objects did.
 TEST_F(SceneBoundsTest, AChainOfIncludesPastTheLimitFailsTheLoad) {
     engine::DataFiles::setSource(std::make_shared<EndlessIncludes>());
-    SceneFileResult result = SceneFile::load("chain/0.json");
+    SceneFileResult result = SceneFile::load(engine::Resources::root() / "chain/0.json");
     engine::DataFiles::setSource(nullptr);
     EXPECT_TRUE(result.roots.empty());
     // File i's entry is level i + 1: the one past the limit is in the file named after it.
-    const std::string tooDeep =
-        "chain/" + std::to_string(engine::SceneLoader::kMaxNesting) + ".json: /objects/0: ";
+    const std::string tooDeep = (engine::Resources::root() / "chain/").string() +
+                                std::to_string(engine::SceneLoader::kMaxNesting) +
+                                ".json: /objects/0: ";
     EXPECT_NE(errorWith(result, {tooDeep, "nested deeper"}), nullptr) << joined(result.errors);
 }
 
@@ -280,6 +283,45 @@ TEST_F(SceneBoundsTest, NumbersAtTheEdgesOfTheirFieldStillLoad) {
     EXPECT_EQ(probe->id, -2147483648);
     EXPECT_EQ(probe->mood, Mood::Sad);
     EXPECT_EQ(probe->ids, std::vector<int>{2147483647});
+}
+
+// A font size is an int with fewer sound values: one outside them is told at its place and
+// keeps the default, and the scene still loads, since a bad size must not take a whole screen
+// (the start screen's title) away. A value that is no int still fails the load.
+TEST_F(SceneBoundsTest, AFontSizeOutsideItsRangeIsToldAndKeepsTheDefault) {
+    const engine::Text defaults;
+    const struct {
+        const char* value;
+        int drawnAt;  // 0: the load fails
+        bool told;
+    } cases[] = {
+        {"-2147483648", defaults.fontSize, true},
+        {"0", defaults.fontSize, true},
+        {"1921", defaults.fontSize, true},
+        {"1", 1, false},
+        {"1920", 1920, false},
+        {"2147483648", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        engine::Log::clearCaptured();
+        SceneFileResult result = SceneFile::loadString(
+            std::string(R"({"objects": [{"name": "Title", "components": [{"type": "Text", )") +
+                R"("fontSize": )" + c.value + "}]}]}",
+            "title.json");
+        if (c.drawnAt == 0) {
+            EXPECT_NE(errorWith(result, {"title.json: /objects/0/components/0/fontSize: "}),
+                      nullptr);
+            continue;
+        }
+        ASSERT_TRUE(result.ok()) << joined(result.errors);
+        EXPECT_EQ(result.roots[0]->getComponent<engine::Text>()->fontSize, c.drawnAt);
+        EXPECT_EQ(engine::Log::errorCount(), c.told ? 1u : 0u);
+        if (c.told) {
+            EXPECT_TRUE(engine::Log::contains("title.json: /objects/0/components/0/fontSize: " +
+                                              std::string(c.value) + " is outside 1 to 1920"));
+        }
+    }
 }
 
 TEST_F(SceneBoundsTest, ObjectPropertiesOutOfRangeAreErrorsAndKeepTheirDefaults) {

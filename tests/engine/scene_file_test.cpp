@@ -131,6 +131,7 @@ protected:
         registerTypes();
         engine::Log::setEchoToStderr(false);
         engine::Log::clearCaptured();
+        engine::Resources::setRoot(kFixtures);  // the scene files read are data under it
         moments.clear();
     }
 
@@ -291,6 +292,13 @@ TEST_F(SceneFileTest, EachKindOfErrorNamesTheFileTheJsonPathAndTheProblem) {
         {"missing_include.json",
          {"errors/missing_include.json: /objects/1/include: ", "include file not found",
           "included/missing.json"}},
+        // Nothing is read from outside the data root, here tests/fixtures.
+        {"include_climbing_out.json",
+         {"errors/include_climbing_out.json: /objects/1/include: ", "include refused",
+          "/etc/passwd lies outside the data root"}},
+        {"include_outside.json",
+         {"errors/include_outside.json: /objects/1/include: ", "include refused",
+          "fixture_level/fixture_level.json lies outside the data root"}},
         {"cycle_a.json",
          {"errors/included/cycle_b.json: /objects/0/include: ",
           "include cycle: cycle_a.json → included/cycle_b.json → cycle_a.json"}},

@@ -74,15 +74,12 @@ protected:
         fs::remove_all(directory_);
     }
 
-    // The names of the files moved aside from file_.
+    // The folders file_ was moved aside into.
     std::vector<fs::path> movedAside() const {
         std::vector<fs::path> found;
-        for (const fs::directory_entry& entry : fs::directory_iterator(directory_)) {
-            std::string name = entry.path().filename().string();
-            if (name.starts_with("progress.db.corrupt-") && !name.ends_with("-wal") &&
-                !name.ends_with("-shm"))
+        for (const fs::directory_entry& entry : fs::directory_iterator(directory_))
+            if (entry.path().filename().string().starts_with("progress.db.corrupt-"))
                 found.push_back(entry.path());
-        }
         return found;
     }
 
@@ -223,6 +220,65 @@ TEST_F(StoreTest, CloseReturnsToAnEmptyMemoryStore) {
     EXPECT_EQ(Store::instance().getInt("Bgm", 1), 0);
 }
 
+// After the frame's writes the write-ahead log is copied into the file and emptied, so that a log
+// found beside the file at the next start is a killed run's last writes, never an old leftover.
+TEST_F(StoreTest, WriteAheadLogIsEmptyAtRest) {
+    ASSERT_TRUE(Store::open(file_));
+    Store& store = Store::instance();
+    for (int i = 0; i < 50; ++i) store.setInt("Item" + std::to_string(i), 1);
+    store.update();  // the end of the frame
+    EXPECT_EQ(fs::file_size(file_.string() + "-wal"), 0u);
+    store.setInt("Bgm", 0);
+    store.update();
+    EXPECT_EQ(fs::file_size(file_.string() + "-wal"), 0u);
+    Store::close();
+    EXPECT_FALSE(fs::exists(file_.string() + "-wal"));
+    ASSERT_TRUE(Store::open(file_));
+    EXPECT_EQ(store.getInt("Bgm", 1), 0);
+    EXPECT_EQ(store.keys().size(), 51u);
+}
+
+// A store as earlier versions of the game wrote it (no identity in its header), with the log of
+// a run killed in play beside it, opens with every key; what the store writes stays readable as
+// the same (key, value) table.
+TEST_F(StoreTest, StoreWrittenBeforeIdentitiesOpensWithAllItsKeys) {
+    runSql(file_,
+           "PRAGMA journal_mode = WAL;"
+           "CREATE TABLE entries (key TEXT PRIMARY KEY NOT NULL, value) WITHOUT ROWID;"
+           "INSERT INTO entries VALUES ('ZQcurrentMaxLevel', 9), ('Language', 'JP')");
+    if (fork() == 0) {  // the killed run
+        sqlite3* connection = nullptr;
+        sqlite3_open(file_.c_str(), &connection);
+        sqlite3_exec(connection, "INSERT INTO entries VALUES ('雨中浪漫', 1)", nullptr, nullptr,
+                     nullptr);
+        raise(SIGKILL);
+    }
+    wait(nullptr);
+    ASSERT_GT(fs::file_size(file_.string() + "-wal"), 0u);
+
+    ASSERT_TRUE(Store::open(file_));
+    Store& store = Store::instance();
+    EXPECT_EQ(store.keys(),
+              (std::vector<std::string>{"Language", "ZQcurrentMaxLevel", "雨中浪漫"}));
+    EXPECT_EQ(store.getInt("ZQcurrentMaxLevel"), 9);
+    EXPECT_EQ(store.takeProblemToTell().problem, engine::SaveProblem::none);
+    store.setInt("Bgm", 0);
+    Store::close();
+    sqlite3* reader = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file_.c_str(), &reader, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    int entries = 0;
+    sqlite3_exec(
+        reader, "SELECT key, value FROM entries",
+        [](void* count, int, char**, char**) {
+            ++*static_cast<int*>(count);
+            return 0;
+        },
+        &entries, nullptr);
+    sqlite3_close(reader);
+    EXPECT_EQ(entries, 4);
+    EXPECT_EQ(Log::errorCount(), 0u);
+}
+
 TEST_F(StoreTest, MissingDirectoriesAreCreated) {
     EXPECT_TRUE(Store::open(directory_ / "a" / "b" / "progress.db"));
     EXPECT_TRUE(fs::exists(directory_ / "a" / "b" / "progress.db"));
@@ -358,10 +414,11 @@ TEST_F(StoreTest, UnusableFileIsMovedAsideIntactAndAFreshStoreTakesItsPlace) {
 
         std::vector<fs::path> aside = movedAside();
         ASSERT_EQ(aside.size(), 1u);
-        EXPECT_EQ(readBytes(aside[0]), original);
-        EXPECT_EQ(readBytes(aside[0].string() + "-wal"), originalLog);
+        EXPECT_EQ(readBytes(aside[0] / "progress.db"), original);
+        EXPECT_EQ(readBytes(aside[0] / "progress.db-wal"), originalLog);
         EXPECT_EQ(Log::errorCount(), 1u);
         EXPECT_TRUE(Log::contains("moved it to " + aside[0].string()));
+        EXPECT_EQ(Store::instance().takeProblemToTell().asideFolder, aside[0]);
         Store& store = Store::instance();
         EXPECT_FALSE(store.hasKey("Item1"));
         EXPECT_EQ(store.getInt("Bgm", 1), 1);
@@ -381,7 +438,7 @@ TEST_F(StoreTest, MovingAsideNeverOverwritesAnEarlierMovedFile) {
         Store::close();
     }
     std::vector<std::string> contents;
-    for (const fs::path& aside : movedAside()) contents.push_back(readBytes(aside));
+    for (const fs::path& aside : movedAside()) contents.push_back(readBytes(aside / "progress.db"));
     std::sort(contents.begin(), contents.end());
     EXPECT_EQ(contents, (std::vector<std::string>{"garbage number 0", "garbage number 1",
                                                   "garbage number 2"}));
@@ -436,8 +493,8 @@ TEST_F(StoreTest, WriteToALockedFileIsKeptInMemoryAndSavedLaterBesideTheOthersWr
     EXPECT_FALSE(store.setInt("Bgm", 0));
     EXPECT_TRUE(Log::contains("database is locked"));
     EXPECT_FALSE(store.isPersistent());
-    EXPECT_EQ(store.takeProblemToTell(), engine::SaveProblem::other);
-    EXPECT_EQ(store.takeProblemToTell(), engine::SaveProblem::none);  // told once
+    EXPECT_EQ(store.takeProblemToTell().problem, engine::SaveProblem::busy);
+    EXPECT_EQ(store.takeProblemToTell().problem, engine::SaveProblem::none);  // told once
     EXPECT_FALSE(store.setString("Language", "JP"));
     EXPECT_EQ(store.getInt("Bgm", -1), 0);
     EXPECT_EQ(store.getString("Language"), "JP");

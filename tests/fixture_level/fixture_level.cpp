@@ -11,11 +11,13 @@
 #include "engine/core/world.h"
 #include "engine/headless/headless_driver.h"
 #include "engine/log/log.h"
+#include "engine/resources/data_files.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_library.h"
 #include "game/base/constant.h"
 #include "tests/fixture_level/broken_variants.h"
 #include "tests/fixture_level/fixture_scripts.h"
+#include "tests/support/data_overlay.h"
 
 namespace fixture_level {
 namespace {
@@ -75,6 +77,26 @@ std::string levelsParent(const Json& controller) {
     return slash == std::string::npos ? std::string() : first.substr(0, slash);
 }
 
+// The extra levels' files are no game data: each is read as data in a folder of its own
+// beside the scene files, "scenes/extra_level_<name>".
+std::filesystem::path folderAsData(const ExtraLevel& level) {
+    return std::string("extra_level_") + level.name;
+}
+
+// Serves the extra levels' folders as data, unless they are served already (the play scene
+// loads again at every replay).
+void serveExtraLevels() {
+    static std::weak_ptr<engine::DataSource> served;
+    static std::vector<std::filesystem::path> servedFiles;
+    std::vector<std::filesystem::path> files;
+    for (const ExtraLevel& level : extraLevels()) files.push_back(level.file);
+    if (served.lock() == engine::DataFiles::source() && servedFiles == files) return;
+    for (const ExtraLevel& level : extraLevels())
+        served = test_support::DataOverlay::install(level.file.parent_path(),
+                                                    "scenes" / folderAsData(level));
+    servedFiles = files;
+}
+
 bool buildPlaySceneWithFixture(std::vector<std::unique_ptr<engine::GameObject>>& roots) {
     const std::filesystem::path file =
         std::filesystem::absolute(engine::sceneFilePath(game::Constant::StageHallScene));
@@ -89,11 +111,11 @@ bool buildPlaySceneWithFixture(std::vector<std::unique_ptr<engine::GameObject>>&
         engine::Log::error(file.string() + ": the fixture levels find no list of levels to join");
         return false;
     }
+    serveExtraLevels();
     for (const ExtraLevel& level : extraLevels()) {
-        const std::filesystem::path include =
-            std::filesystem::relative(level.file, file.parent_path());
         (*parent)["children"].push_back(
-            {{"include", include.generic_string()}, {"name", level.name}});
+            {{"include", (folderAsData(level) / level.file.filename()).generic_string()},
+             {"name", level.name}});
         (*controller)["gamePanelArray"].push_back(parentPath + "/" + level.name);
     }
     engine::SceneFileResult built = engine::SceneFile::loadString(document.dump(), file);

@@ -1,5 +1,6 @@
 // The ad-configuration server fault matrix: servers that never answer, trickle, never end their
-// headers or their body, send far too much, redirect where they must not, or answer garbage.
+// headers or their body, send far too much, redirect where they must not, or answer garbage
+// (selectors that name no network among it).
 // Whatever the server does, the game goes on, logs one clear error naming the address, serves
 // every kind of ad through "CSJ", and the transfer ends within its time-out.
 #include <chrono>
@@ -71,6 +72,21 @@ const std::vector<FaultCase>& faultCases() {
          "HTTP status 500", ""},
         {"control-characters-in-address", CannedAnswer::ok(kValidDocument), "",
          "\n[error] forged\x1b[2J"},
+        // Selectors that name no network: each kind stays on "CSJ".
+        {"unknown-selector",
+         CannedAnswer::ok(R"({"Banner":"NOPE","CP":"GDT","INFO":"GDT","VIDEO":"GDT"})"),
+         "\"Banner\" names no network: \"NOPE\"", ""},
+        {"selector-of-blanks",
+         CannedAnswer::ok(R"({"Banner":" GDT ","CP":"GDT","INFO":"GDT","VIDEO":"GDT"})"),
+         "\"Banner\" names no network", ""},
+        {"control-characters-in-selector",
+         CannedAnswer::ok(
+             R"({"Banner":"GDT\n[error] forged\u001b[2J\u0000","CP":"GDT","INFO":"GDT","VIDEO":"GDT"})"),
+         "\"Banner\" names no network: \"GDT\\x0a[error] forged\\x1b[2J\\x00\"", ""},
+        {"endless-selector",
+         CannedAnswer::ok(R"({"Banner":")" + std::string(500000, 'G') +
+                          R"(","CP":"GDT","INFO":"GDT","VIDEO":"GDT"})"),
+         "\"Banner\" names no network: \"GGG", ""},
     };
     return cases;
 }

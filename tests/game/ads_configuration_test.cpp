@@ -24,7 +24,11 @@ const std::map<std::string, CannedAnswer> kAnswers = {
     {"/video-gdt/ConAd.json",
      CannedAnswer::ok(R"({"Banner":"CSJ","CP":"CSJ","INFO":"CSJ","VIDEO":"GDT"})")},
     {"/cp-off/ConAd.json",
-     CannedAnswer::ok(R"({"Banner":"CSJ","CP":"gdt","INFO":"CSJ","VIDEO":"CSJ"})")},
+     CannedAnswer::ok(R"({"Banner":"CSJ","CP":"","INFO":"CSJ","VIDEO":"CSJ"})")},
+    {"/cp-wrong-case/ConAd.json",
+     CannedAnswer::ok(R"({"Banner":"GDT","CP":"gdt","INFO":"GDT","VIDEO":"GDT"})")},
+    {"/video-unknown/ConAd.json",
+     CannedAnswer::ok(R"({"Banner":"GDT","CP":"GDT","INFO":"GDT","VIDEO":"NOPE"})")},
     {"/not-json/ConAd.json", CannedAnswer::ok("<html>Banner: GDT</html>")},
     {"/missing-member/ConAd.json",
      CannedAnswer::ok(R"({"Banner":"GDT","CP":"GDT","VIDEO":"GDT"})")},
@@ -68,6 +72,13 @@ TEST_F(AdConfiguration, EachDocumentSetsTheSelectorsAsFarAsItIsGood) {
         {"not JSON", "/not-json/ConAd.json", {"CSJ", "CSJ", "CSJ", "CSJ"}, false},
         {"missing member", "/missing-member/ConAd.json", {"GDT", "GDT", "CSJ", "CSJ"}, false},
         {"non-string member", "/non-string/ConAd.json", {"GDT", "CSJ", "CSJ", "CSJ"}, false},
+        // Compared exactly: the case matters, and a word naming no network is no switch.
+        {"selector in other case",
+         "/cp-wrong-case/ConAd.json",
+         {"GDT", "CSJ", "CSJ", "CSJ"},
+         false},
+        {"unknown selector", "/video-unknown/ConAd.json", {"GDT", "GDT", "GDT", "CSJ"}, false},
+        {"a kind switched off", "/cp-off/ConAd.json", {"CSJ", "", "CSJ", "CSJ"}, true},
         {"404", "/not-found/ConAd.json", {"CSJ", "CSJ", "CSJ", "CSJ"}, true},
         {"no server",
          LocalHttpServer::closedPortUrl("/ConAd.json"),
@@ -93,7 +104,7 @@ TEST_F(AdConfiguration, EachDocumentSetsTheSelectorsAsFarAsItIsGood) {
         // A good document is no error, nor is a server out of reach (a phone offline: a
         // warning); anything else is one error, naming the address.
         const std::vector<std::string>& errors = engine::Log::capturedErrors();
-        if (c.name == "valid" || c.name == "no server") {
+        if (c.name == "valid" || c.name == "no server" || c.name == "a kind switched off") {
             EXPECT_TRUE(errors.empty());
         } else {
             ASSERT_EQ(errors.size(), 1u);
@@ -103,8 +114,9 @@ TEST_F(AdConfiguration, EachDocumentSetsTheSelectorsAsFarAsItIsGood) {
     }
 }
 
-// The selectors are the server's text: a line break, an escape sequence or a NUL in one shows
-// escaped in its summary line, and no line of the log file is the server's.
+// The selectors are the server's text: one holding a line break, an escape sequence or a NUL
+// names no network, and the error quoting it shows them escaped; no line of the log file is
+// the server's.
 TEST_F(AdConfiguration, ASelectorCannotForgeALogLine) {
     const std::filesystem::path logFile =
         std::filesystem::temp_directory_path() /
@@ -115,13 +127,18 @@ TEST_F(AdConfiguration, ASelectorCannotForgeALogLine) {
     fetch();
     engine::Log::setFile({});
 
-    EXPECT_EQ(facade().Banner, "GDT\nerror: forged line\x1b[2J\0"s);
+    EXPECT_EQ(facade().Banner, "CSJ");
     std::ifstream in(logFile);
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);) lines.push_back(line);
-    EXPECT_NE(
-        std::find(lines.begin(), lines.end(), "AdCon:GDT\\x0aerror: forged line\\x1b[2J\\x00"),
-        lines.end());
+    EXPECT_NE(std::find_if(lines.begin(), lines.end(),
+                           [](const std::string& line) {
+                               return line.find(
+                                          "\"Banner\" names no network: "
+                                          "\"GDT\\x0aerror: forged line\\x1b[2J\\x00\"") !=
+                                      std::string::npos;
+                           }),
+              lines.end());
     for (const std::string& line : lines) {
         EXPECT_NE(line.rfind("error: forged", 0), 0u) << line;
         EXPECT_EQ(line.find_first_of("\x1b\0"s), std::string::npos) << line;
@@ -161,10 +178,12 @@ TEST_F(AdConfiguration, RewardedVideosGoToGdtAndTheRestToCsj) {
                                       }));
 }
 
-TEST_F(AdConfiguration, AThirdValueSwitchesInterstitialsOffWhilePacingGoesOn) {
+// A selector naming no network ("") switches its kind off; a word the game does not know
+// leaves its kind on "CSJ", so a rewarded video still plays and grants its reward.
+TEST_F(AdConfiguration, AnEmptySelectorSwitchesInterstitialsOffWhilePacingGoesOn) {
     serve("/cp-off/ConAd.json");
     boot();
-    ASSERT_EQ(facade().CP, "gdt");  // compared exactly: the case matters
+    ASSERT_EQ(facade().CP, "");
     const size_t mark = driver->logMark();
     for (int i = 0; i < 5; ++i) facade().ShowInterstitialIE();
     EXPECT_EQ(facade().AdOnFial, 5);
@@ -173,6 +192,16 @@ TEST_F(AdConfiguration, AThirdValueSwitchesInterstitialsOffWhilePacingGoesOn) {
     for (int i = 0; i < 6; ++i) facade().ShowInterstitialIE();
     EXPECT_EQ(facade().AdOnFial, 0);
     EXPECT_TRUE(nativeCallsSince(mark).empty());
+}
+
+TEST_F(AdConfiguration, AnUnknownVideoSelectorLeavesRewardedVideosOnCsj) {
+    serve("/video-unknown/ConAd.json");
+    fetch();
+    driver->advance(2.1);  // the bridges start their units
+    ASSERT_EQ(facade().VIDEO, "CSJ");
+    const size_t mark = driver->logMark();
+    facade().ShowRewardVideo([] {});
+    EXPECT_EQ(nativeCallsSince(mark), (std::vector<std::string>{"MainActivity.VRewardVideo()"}));
 }
 
 TEST_F(AdConfiguration, ASilentServersTimeOutReachesTheGameWhenAnAnswerWould) {

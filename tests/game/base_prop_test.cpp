@@ -62,6 +62,31 @@ public:
     }
 };
 
+// A locked sequence of 1 s that one tap starts, and endings through endWith.
+class EndingScript : public BaseProp {
+    ENGINE_COMPONENT(EndingScript, BaseProp)
+public:
+    Sprite spNO;
+    int sequences = 0;
+
+    void onClick() {
+        if (!takeLock()) return;
+        ++sequences;
+        after(1, &EndingScript::done);
+    }
+    void done() { unlock(); }
+    void fail() { endWith({"a"}, {"b", "c"}, spNO).GameOver("测试：结局"); }
+    // A name the level lacks stops the ending there: no picture, no ending.
+    void broken() { endWith({"a", "missing"}, {"b"}, spNO).GameOver("测试：结局"); }
+
+    static void bind(engine::Binder<EndingScript>& b) {
+        b.field("spNO", &EndingScript::spNO)
+            .method("onClick", &EndingScript::onClick)
+            .method("fail", &EndingScript::fail)
+            .method("broken", &EndingScript::broken);
+    }
+};
+
 class FlagScript : public SharedFlagProp<FlagScript> {
     ENGINE_COMPONENT(FlagScript, SharedFlagProp<FlagScript>)
 public:
@@ -77,6 +102,7 @@ protected:
         engine::Registry::add<ItemTestScript>();
         engine::Registry::add<ChainScript>();
         engine::Registry::add<FlagScript>();
+        engine::Registry::add<EndingScript>();
     }
 
     // Scene group 1's cafe, cut down to what the two example scripts use.
@@ -208,6 +234,48 @@ TEST_F(BasePropTest, TweensCompleteIntoTheNextStepAndDelayedStepsRun) {
     EXPECT_TRUE(engine::Log::contains("no object named \"missing\""));
     EXPECT_TRUE(levelObject("a").activeSelf());
     EXPECT_FALSE(levelObject("b").activeSelf());
+}
+
+TEST_F(BasePropTest, TakeLockStartsOneSequenceAtATimeAndEndWithShowsTheEndingsScene) {
+    Json ender =
+        picture("ender", 0, -200,
+                {{{"type", "EndingScript"}, {"spNO", "Image/Items/item_102"}},
+                 {{"type", "PointerEvents"},
+                  {"onPointerClick", {{{"target", levelPath("ender")}, {"method", "onClick"}}}}}});
+    auto level = [&] {
+        playLevel({ender, picture("a", -200, 600), picture("b", 0, 600, {}, {{"active", false}}),
+                   picture("c", 200, 600, {}, {{"active", false}}),
+                   picture("failed2", 400, 600, {}, {{"active", false}})});
+        return levelObject("ender").getComponent<EndingScript>();
+    };
+    EndingScript* script = level();
+    tap("ender");
+    tap("ender");
+    EXPECT_EQ(script->sequences, 1) << "the second tap finds the game locked";
+    EXPECT_FALSE(controller().isGameStart);
+    driver->advance(1.1);
+    EXPECT_TRUE(controller().isGameStart);
+    tap("ender");
+    EXPECT_EQ(script->sequences, 2);
+
+    script = level();
+    engine::runStep("a tap", [&] { script->callOperation("broken"); });
+    EXPECT_TRUE(engine::Log::contains("no object named \"missing\""));
+    EXPECT_FALSE(levelObject("a").activeSelf());
+    EXPECT_FALSE(levelObject("b").activeSelf()) << "the rows after the missing name do not run";
+    EXPECT_EQ(levelObject("failed2").getComponent<engine::Image>()->picture, nullptr);
+    driver->advance(2.5);
+    EXPECT_FALSE(object("Failed").activeSelf());
+
+    script = level();
+    engine::runStep("a tap", [&] { script->callOperation("fail"); });
+    EXPECT_FALSE(levelObject("a").activeSelf());
+    EXPECT_TRUE(levelObject("b").activeSelf());
+    EXPECT_TRUE(levelObject("c").activeSelf());
+    EXPECT_EQ(levelObject("failed2").getComponent<engine::Image>()->picture, script->spNO);
+    EXPECT_TRUE(store().hasKey("测试：结局"));
+    driver->advance(2.5);
+    EXPECT_TRUE(object("Failed").activeSelf());
 }
 
 TEST_F(BasePropTest, ATweensNextStepIsSkippedOnceTheScriptsObjectIsGone) {

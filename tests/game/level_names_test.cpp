@@ -52,6 +52,14 @@ std::vector<std::pair<std::string, int>> objectNamesIn(const std::string& source
         int line = 1 + int(std::count(source.begin(), source.begin() + long(at), '\n'));
         names.emplace_back((*it)[1].str(), line);
     }
+    // An ending by endWith(...) sets the picture of the result object of its kind, which the
+    // level must list as well: "failed2" for GameOver, "success" for GameCompelete.
+    static const std::regex ending(R"(endWith\([^;]*?\)\s*\.\s*(GameOver|GameCompelete)\s*\()");
+    for (auto it = std::sregex_iterator(source.begin(), source.end(), ending);
+         it != std::sregex_iterator(); ++it) {
+        int line = 1 + int(std::count(source.begin(), source.begin() + it->position(0), '\n'));
+        names.emplace_back((*it)[1].str() == "GameOver" ? "failed2" : "success", line);
+    }
     return names;
 }
 
@@ -102,11 +110,13 @@ TEST(LevelNames, LiteralsThatNameEndingsOrOperationsAreNotObjects) {
         void XiaYu05::san() {
             OpenObj("nvzhu");  // shows "not this"
             GameOver("雨中浪漫");
+            endWith({}, {}, spYES).GameCompelete("x");
             invoke("StarTweener", 2);
             moveX("likai", 900, 2, Ease::Linear);
             b.method("StarTweener", &XiaYu05::StarTweener);
         })";
-    std::vector<std::pair<std::string, int>> expected = {{"nvzhu", 4}, {"likai", 7}};
+    std::vector<std::pair<std::string, int>> expected = {
+        {"nvzhu", 4}, {"likai", 8}, {"success", 6}};
     EXPECT_EQ(objectNamesIn(source), expected);
 }
 

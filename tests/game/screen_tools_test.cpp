@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/resources/picture.h"
+#include "engine/resources/resources.h"
 #include "engine/ui/camera.h"
 #include "game/screens/test.h"
 #include "tests/game/spine_fixture.h"
@@ -24,7 +25,9 @@ protected:
             const fs::path file = folder / (name + ".png");
             fs::copy_file(fs::path(LOVEDROPS_SOURCE_DIR) / "data/Image/UI/white.png", file,
                           fs::copy_options::overwrite_existing);
+            engine::Resources::setRoot(folder);  // the pictures written here are data under it
             made.push_back(engine::Picture::load(file));
+            engine::Resources::setRoot(fs::path(LOVEDROPS_SOURCE_DIR) / "data");
         }
         return made;
     }

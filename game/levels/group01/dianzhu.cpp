@@ -13,14 +13,9 @@ void Dianzhu::LeShiFu() {
     OpenObj("dianzhang2");
     CloseObj({"lamian", "nvzhu", "nanzhu"});
     if (NverCos::instance->isOpen) {
-        OpenObj({"nvzhu2", "nanzhu2"});
-        setPicture("success", spYES);
-        GameCompelete("吃拉面");
+        endWith({}, {"nvzhu2", "nanzhu2"}, spYES).GameCompelete("吃拉面");
     } else {
-        CloseObj({"nver", "naner"});
-        OpenObj({"nvzhu2", "nanzhu2", "nver2", "naner2"});
-        setPicture("failed2", spNO);
-        GameOver();
+        endWith({"nver", "naner"}, {"nvzhu2", "nanzhu2", "nver2", "naner2"}, spNO).GameOver();
     }
 }
 

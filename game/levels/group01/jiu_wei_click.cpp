@@ -15,9 +15,7 @@ void JiuWeiClick::A() {
 }
 
 void JiuWeiClick::B() {
-    OpenObj("huo");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({}, {"huo"}, spNO).GameOver();
 }
 
 void JiuWeiClick::bind(engine::Binder<JiuWeiClick>& b) {

@@ -7,10 +7,7 @@ void NanErCos::PlayAction() {
 }
 
 void NanErCos::nanerCos() {
-    CloseObj("naner");
-    OpenObj("nanercos");
-    setPicture("failed2", spNO);
-    GameOver("小樱男二");
+    endWith({"naner"}, {"nanercos"}, spNO).GameOver("小樱男二");
 }
 
 void NanErCos::bind(engine::Binder<NanErCos>& b) {

@@ -7,10 +7,7 @@ void NanZhuCOs::PlayAction() {
 }
 
 void NanZhuCOs::nanzhuCos() {
-    CloseObj("nanzhu");
-    OpenObj("nanzhucos");
-    setPicture("failed2", spNO);
-    GameOver("小樱橘子头");
+    endWith({"nanzhu"}, {"nanzhucos"}, spNO).GameOver("小樱橘子头");
 }
 
 void NanZhuCOs::bind(engine::Binder<NanZhuCOs>& b) {

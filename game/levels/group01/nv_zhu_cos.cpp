@@ -7,10 +7,7 @@ void NvZhuCos::PlayAction() {
 }
 
 void NvZhuCos::nvzhuCos() {
-    CloseObj("nvzhu");
-    OpenObj("nvzhucos");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"nvzhu"}, {"nvzhucos"}, spNO).GameOver();
 }
 
 void NvZhuCos::bind(engine::Binder<NvZhuCos>& b) {

@@ -7,8 +7,7 @@ void NverCos::PlayAction() {
 }
 
 void NverCos::Likai() {
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     CloseObj("nver");
     OpenObj("nvercos");
     after(2, &NverCos::StarTweener);

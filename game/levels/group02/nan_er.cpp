@@ -10,20 +10,19 @@ void NanEr::PlayAction() {
 }
 
 void NanEr::She() {
-    if (c == 0) {
+    if (swingCount == 0) {
         CloseObj("naner");
         OpenObj({"nanerc", "chas"});
         rect = GetObj("chas");
-        if (isLocked()) return;
-        lock();
+        if (!takeLock()) return;
     }
-    c = c + 1;
+    swingCount = swingCount + 1;
     rotate(rect, {0, 0, -14}, 0.7f, Ease::Linear).then(&NanEr::she2);
 }
 
 void NanEr::she2() {
-    c = c + 1;
-    if (c >= kSnakeCaught) {
+    swingCount = swingCount + 1;
+    if (swingCount >= kSnakeCaught) {
         CloseObj({"she", "nanerc", "chas"});
         OpenObj("nanershe");
         after(1, &NanEr::likai);
@@ -39,10 +38,7 @@ void NanEr::likai() {
 void NanEr::onTweenerComple() {
     if (NvZhu::instance->isOpen) {
         unlock();
-        CloseObj("nanzhu");
-        OpenObj("nanzhuw");
-        setPicture("success", spYES);
-        GameCompelete("送草莓");
+        endWith({"nanzhu"}, {"nanzhuw"}, spYES).GameCompelete("送草莓");
     } else {
         CloseObj("nanzhu");
         OpenObj("nanzhuw");
@@ -52,17 +48,11 @@ void NanEr::onTweenerComple() {
 
 void NanEr::overA() {
     unlock();
-    CloseObj("nvzhu");
-    OpenObj("nvzhuku");
-    setPicture("failed2", spNO);
-    GameOver("只要草莓");
+    endWith({"nvzhu"}, {"nvzhuku"}, spNO).GameOver("只要草莓");
 }
 
 void NanEr::haixiu() {
-    CloseObj("naner");
-    OpenObj("nanerw");
-    setPicture("failed2", spNO2);
-    GameOver();
+    endWith({"naner"}, {"nanerw"}, spNO2).GameOver();
 }
 
 void NanEr::bind(engine::Binder<NanEr>& b) {

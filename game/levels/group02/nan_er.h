@@ -13,7 +13,8 @@ namespace game {
 class NanEr : public BaseProp {
     ENGINE_COMPONENT(NanEr, BaseProp)
 public:
-    // `c` when he catches the snake: three tweens of "chas", to -14°, 0° and -14°, have run.
+    // `swingCount` when he catches the snake: three tweens of "chas", to -14°, 0° and -14°, have
+    // run.
     static constexpr int kSnakeCaught = 4;
 
     Sprite spYES;
@@ -32,7 +33,7 @@ public:
     static void bind(engine::Binder<NanEr>& b);
 
 private:
-    int c = 0;  // one more on every entry of She and of she2; never reset
+    int swingCount = 0;  // one more on every entry of She and of she2; never reset
     engine::Ref<engine::GameObject> rect;  // "chas", the swung branch, taken on the first swing
 };
 

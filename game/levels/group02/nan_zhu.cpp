@@ -8,17 +8,11 @@ void NanZhu::PlayAction() {
 }
 
 void NanZhu::shuzhi() {
-    CloseObj("nanzhu");
-    OpenObj("nanzhushuzhi");
-    setPicture("failed2", spNO2);
-    GameOver();
+    endWith({"nanzhu"}, {"nanzhushuzhi"}, spNO2).GameOver();
 }
 
 void NanZhu::nanzhuyun() {
-    CloseObj("nanzhu");
-    OpenObj("nanzhuyun");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"nanzhu"}, {"nanzhuyun"}, spNO).GameOver();
 }
 
 void NanZhu::bind(engine::Binder<NanZhu>& b) {

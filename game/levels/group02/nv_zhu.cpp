@@ -14,10 +14,7 @@ void NvZhu::Yun() {
 }
 
 void NvZhu::ShuZhi() {
-    CloseObj("nvzhu");
-    OpenObj("nvzhushuzhi");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"nvzhu"}, {"nvzhushuzhi"}, spNO).GameOver();
 }
 
 void NvZhu::bind(engine::Binder<NvZhu>& b) {

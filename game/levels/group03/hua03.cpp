@@ -9,7 +9,7 @@ void Hua03::PlayAction() {
 }
 
 void Hua03::huaping() {
-    OpenChuang::instance->isOpen = OpenChuang::instance->isOpen + 1;
+    OpenChuang::instance->preparationCount = OpenChuang::instance->preparationCount + 1;
     OpenObj("huasu");
 }
 

@@ -26,7 +26,7 @@ void NanZhu03::xiangji() {
     icon2 = imageOf("success");
     icon = imageOf("failed2");
     zhedang = imageOf("zhedang");
-    const int preparations = OpenChuang::instance->isOpen;
+    const int preparations = OpenChuang::instance->preparationCount;
     flowersOnly = preparations == 1 && !OpenChuang::instance->isOK;
     CloseObj("nanzhu");
     if (preparations == 2) {

@@ -7,10 +7,7 @@ void NvZhu03::PlayAction() {
 }
 
 void NvZhu03::xiangji() {
-    CloseObj("nvzhu");
-    OpenObj("nvzhuku");
-    setPicture("failed2", spNO);
-    GameOver("舔狗");
+    endWith({"nvzhu"}, {"nvzhuku"}, spNO).GameOver("舔狗");
 }
 
 void NvZhu03::bind(engine::Binder<NvZhu03>& b) {

@@ -6,7 +6,7 @@ void OpenChuang::openC() {
     CloseObj("zhedang");
     OpenObj({"chuang", "chuangkai", "hua"});
     isOK = true;
-    isOpen = isOpen + 1;
+    preparationCount = preparationCount + 1;
 }
 
 void OpenChuang::bind(engine::Binder<OpenChuang>& b) {

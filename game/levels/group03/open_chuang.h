@@ -10,8 +10,8 @@ namespace game {
 class OpenChuang : public SharedFlagProp<OpenChuang> {
     ENGINE_COMPONENT(OpenChuang, SharedFlagProp<OpenChuang>)
 public:
-    int isOpen = 0;     // preparations made: the window opened, the tulip put into the vase
-    bool isOK = false;  // the window is open
+    int preparationCount = 0;  // preparations made: the window opened, the tulip put into the vase
+    bool isOK = false;         // the window is open
 
     // Tap on the window.
     void openC();

@@ -8,17 +8,11 @@ void NanZhu04::PlayAction() {
 }
 
 void NanZhu04::lofu() {
-    CloseObj("nanzhu");
-    OpenObj("nanzhulo");
-    setPicture("failed2", spNO2);
-    GameOver();
+    endWith({"nanzhu"}, {"nanzhulo"}, spNO2).GameOver();
 }
 
 void NanZhu04::mugun() {
-    CloseObj("nanzhu");
-    OpenObj("nanzhuwu");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"nanzhu"}, {"nanzhuwu"}, spNO).GameOver();
 }
 
 void NanZhu04::bind(engine::Binder<NanZhu04>& b) {

@@ -11,20 +11,17 @@ void NvZhu04::PlayAction() {
 void NvZhu04::san() {
     CloseObj("nvzhu");
     OpenObj("nvzhusan");
-    isOpen = kParasol;
+    outfit = kParasol;
 }
 
 void NvZhu04::lofu() {
     CloseObj({"nvzhu", "san"});
     OpenObj("nvzhulo");
-    isOpen = kSwimsuit;
+    outfit = kSwimsuit;
 }
 
 void NvZhu04::qiao() {
-    CloseObj({"bingkuai", "nvzhu", "ronghua"});
-    OpenObj({"suibing", "nvzhuda"});
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"bingkuai", "nvzhu", "ronghua"}, {"suibing", "nvzhuda"}, spNO).GameOver();
 }
 
 void NvZhu04::bind(engine::Binder<NvZhu04>& b) {

@@ -5,7 +5,7 @@
 namespace game {
 
 // The female lead on the beach of scene group 4. What she has on when the sunflower turns
-// into the sun (TaiYang reads `isOpen` at the tap) decides the ending: the parasol (item 151)
+// into the sun (TaiYang reads `outfit` at the tap) decides the ending: the parasol (item 151)
 // keeps her fair, the swimsuit (item 150) makes the male lead hide his face, nothing gets her
 // tanned. The stick (item 152) has her smash the block of ice.
 class NvZhu04 : public SharedFlagProp<NvZhu04> {
@@ -15,7 +15,7 @@ public:
     static constexpr int kParasol = 1;
     static constexpr int kSwimsuit = 2;
 
-    int isOpen = kNothing;  // the last of the parasol and the swimsuit she was given
+    int outfit = kNothing;  // the last of the parasol and the swimsuit she was given
     Sprite spNO;
 
     void PlayAction() override;

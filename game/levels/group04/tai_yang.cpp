@@ -5,7 +5,7 @@
 namespace game {
 
 void TaiYang::onClick() {
-    const int outfit = NvZhu04::instance->isOpen;
+    const int outfit = NvZhu04::instance->outfit;
     CloseObj("xiangrikui");
     OpenObj("taiyanghua");
     after(0.5f, &TaiYang::rong);
@@ -42,24 +42,15 @@ void TaiYang::B() {
 }
 
 void TaiYang::YES() {
-    CloseObj("nvzhu");
-    OpenObj("nvzhusan");
-    setPicture("success", spYES);
-    GameCompelete("双马尾晒黑");
+    endWith({"nvzhu"}, {"nvzhusan"}, spYES).GameCompelete("双马尾晒黑");
 }
 
 void TaiYang::NO() {
-    CloseObj("nvzhu");
-    OpenObj("nvzhuhei");
-    setPicture("failed2", spNO);
-    GameOver("双马尾晒黑");
+    endWith({"nvzhu"}, {"nvzhuhei"}, spNO).GameOver("双马尾晒黑");
 }
 
 void TaiYang::zuo() {
-    CloseObj("nanzhu");
-    OpenObj("nanzhuwu");
-    setPicture("failed2", spNO2);
-    GameOver();
+    endWith({"nanzhu"}, {"nanzhuwu"}, spNO2).GameOver();
 }
 
 void TaiYang::bind(engine::Binder<TaiYang>& b) {

@@ -6,7 +6,7 @@ namespace game {
 
 // The sunflower of scene group 4. A tap turns it into the spinning sun, whose beam melts the
 // block of ice; 3 s after the tap the ending follows from what the female lead had on AT THE
-// TAP (NvZhu04::isOpen, read then, so a parasol handed over during the 3 s comes too late).
+// TAP (NvZhu04::outfit, read then, so a parasol handed over during the 3 s comes too late).
 // It neither tests nor takes the input gate: the player may go on acting meanwhile.
 class TaiYang : public BaseProp {
     ENGINE_COMPONENT(TaiYang, BaseProp)

@@ -4,16 +4,18 @@
 
 namespace game {
 
+NanZhu05::Looks NanZhu05::looks() const {
+    return {"nanzhu", "nanzhumeng"};
+}
+
 void NanZhu05::PlayAction() {
     BaseProp::PlayAction();
     ConstainIdOnce(102, &NanZhu05::san);
 }
 
 void NanZhu05::san() {
-    CloseObj("nanzhu");
-    OpenObj("nanzhumeng");
-    setPicture("failed2", XiaYu::instance->isOpen ? spNO2 : spNO);
-    GameOver();
+    const Looks names = looks();
+    endWith({names.idle}, {names.withUmbrella}, XiaYu::instance->isOpen ? spNO2 : spNO).GameOver();
 }
 
 void NanZhu05::bind(engine::Binder<NanZhu05>& b) {

@@ -6,6 +6,7 @@
 namespace game {
 
 // Chapter 1's male lead: handed the umbrella (item 102) himself, he stands there puzzled.
+// NvEr05 is the same with her pictures.
 class NanZhu05 : public BaseProp {
     ENGINE_COMPONENT(NanZhu05, BaseProp)
 public:
@@ -16,6 +17,14 @@ public:
     void san();
 
     static void bind(engine::Binder<NanZhu05>& b);
+
+protected:
+    // The named objects of the character: as they stand, and with the umbrella.
+    struct Looks {
+        const char* idle;
+        const char* withUmbrella;
+    };
+    virtual Looks looks() const;
 };
 
 }  // namespace game

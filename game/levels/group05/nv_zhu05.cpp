@@ -11,24 +11,17 @@ void NvZhu05::PlayAction() {
 }
 
 void NvZhu05::shouhua() {
-    CloseObj("nvzhu");
-    OpenObj("nvzhuku");
-    setPicture("failed2", XiaYu::instance->isOpen ? spNO2 : spNO3);
-    GameOver();
+    endWith({"nvzhu"}, {"nvzhuku"}, XiaYu::instance->isOpen ? spNO2 : spNO3).GameOver();
 }
 
 void NvZhu05::san() {
     const bool raining = XiaYu::instance->isOpen;
     CloseObj("nvzhu");
     if (raining) {
-        CloseObj({"nanzhu", "nver", "naner"});
-        OpenObj({"kaisan", "nvzhunasan", "nanzhuzhan"});
-        setPicture("success", spYES);
-        GameCompelete("雨中浪漫");
+        endWith({"nanzhu", "nver", "naner"}, {"kaisan", "nvzhunasan", "nanzhuzhan"}, spYES)
+            .GameCompelete("雨中浪漫");
     } else {
-        OpenObj("nvzhuku");
-        setPicture("failed2", spNO);
-        GameOver();
+        endWith({}, {"nvzhuku"}, spNO).GameOver();
     }
 }
 

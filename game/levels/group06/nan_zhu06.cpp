@@ -8,9 +8,7 @@ void NanZhu06::PlayAction() {
 }
 
 void NanZhu06::shibai() {
-    OpenObj("zhanli2");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({}, {"zhanli2"}, spNO).GameOver();
 }
 
 void NanZhu06::bind(engine::Binder<NanZhu06>& b) {

@@ -8,15 +8,9 @@ void YouXi2::onClick() {
     CloseObj("youxi2");
     const int preparations = NvZhu06::instance->isOpen;
     if (preparations == 1) {
-        CloseObj("nvzhu");
-        OpenObj({"nvzhugui", "nvzhuyouxi", "huo"});
-        setPicture("failed2", spNO);
-        GameOver();
+        endWith({"nvzhu"}, {"nvzhugui", "nvzhuyouxi", "huo"}, spNO).GameOver();
     } else if (preparations == 2) {
-        CloseObj("nanzhuku");
-        OpenObj({"nvzhuyouxi", "nanzhu2"});
-        setPicture("success", spYES);
-        GameCompelete("超强双马尾玩游戏");
+        endWith({"nanzhuku"}, {"nvzhuyouxi", "nanzhu2"}, spYES).GameCompelete("超强双马尾玩游戏");
     }
 }
 

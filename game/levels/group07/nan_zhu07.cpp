@@ -18,11 +18,9 @@ void NanZhu07::gouwu() {
 // The ending comes at once; the walk plays out under it and its end unlocks.
 void NanZhu07::zou() {
     CloseObj("xiangfa1");
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     moveX("nanzhu", -860, 2, Ease::Linear).then(&NanZhu07::A);
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith(spNO).GameOver();
 }
 
 void NanZhu07::A() {
@@ -37,16 +35,12 @@ void NanZhu07::shuai() {
     if (NvEr07::instance->isOpen) {
         after(2, &NanZhu07::YES);
     } else {
-        setPicture("failed2", spNO3);
-        GameOver("橘子头摔倒");
+        endWith(spNO3).GameOver("橘子头摔倒");
     }
 }
 
 void NanZhu07::YES() {
-    CloseObj({"nanzhushuai", "texiao2", "nvzhu"});
-    OpenObj("funan");
-    setPicture("failed2", spNO2);
-    GameOver();
+    endWith({"nanzhushuai", "texiao2", "nvzhu"}, {"funan"}, spNO2).GameOver();
 }
 
 void NanZhu07::bind(engine::Binder<NanZhu07>& b) {

@@ -16,8 +16,7 @@ void NvEr07::gouwu() {
 
 void NvEr07::zou() {
     CloseObj("xiangfa");
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     moveX("nver", -860, 2, Ease::Linear).then(&NvEr07::A);
 }
 
@@ -32,10 +31,7 @@ void NvEr07::shuai() {
 }
 
 void NvEr07::sq() {
-    CloseObj({"nvershuai", "texiao1"});
-    OpenObj("sq");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"nvershuai", "texiao1"}, {"sq"}, spNO).GameOver();
 }
 
 void NvEr07::bind(engine::Binder<NvEr07>& b) {

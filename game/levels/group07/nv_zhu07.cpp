@@ -15,16 +15,12 @@ void NvZhu07::shuai() {
     if (NvEr07::instance->isOpen) {
         after(2, &NvZhu07::YES);
     } else {
-        setPicture("failed2", spNO);
-        GameOver("双马尾摔倒");
+        endWith(spNO).GameOver("双马尾摔倒");
     }
 }
 
 void NvZhu07::YES() {
-    CloseObj({"nvzhushuai", "texiao3", "nanzhu"});
-    OpenObj("funv");
-    setPicture("success", spYES);
-    GameCompelete();
+    endWith({"nvzhushuai", "texiao3", "nanzhu"}, {"funv"}, spYES).GameCompelete();
 }
 
 void NvZhu07::bind(engine::Binder<NvZhu07>& b) {

@@ -10,8 +10,7 @@ void DianHua08::PlayAction() {
 }
 
 void DianHua08::waimai() {
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     OpenObj("dianbo");
     move("dianbo", {776, 306, 0}, 1, Ease::Linear).loops(2).then(&DianHua08::nanersong);
 }
@@ -33,19 +32,13 @@ void DianHua08::A() {
 void DianHua08::B() {
     CloseObj({"naner", "mao", "nvzhuxiang"});
     OpenObj("nvzhumao");
-    CloseObj("nanzhu");
-    OpenObj("nanzhumian");
-    setPicture("success", spYES);
-    GameCompelete("外卖拉面");
+    endWith({"nanzhu"}, {"nanzhumian"}, spYES).GameCompelete("外卖拉面");
 }
 
 void DianHua08::C() {
     CloseObj("naner");
     OpenObj("buchi");
-    CloseObj("xiangfa");
-    OpenObj("pomie");
-    setPicture("failed2", spNO);
-    GameOver("黑暗料理");
+    endWith({"xiangfa"}, {"pomie"}, spNO).GameOver("黑暗料理");
 }
 
 void DianHua08::bind(engine::Binder<DianHua08>& b) {

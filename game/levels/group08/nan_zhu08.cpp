@@ -8,9 +8,7 @@ void NanZhu08::PlayAction() {
 }
 
 void NanZhu08::mao() {
-    OpenObj("nanmaozi");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({}, {"nanmaozi"}, spNO).GameOver();
 }
 
 void NanZhu08::bind(engine::Binder<NanZhu08>& b) {

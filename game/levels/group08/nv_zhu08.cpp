@@ -28,9 +28,7 @@ void NvZhu08::fan() {
 }
 
 void NvZhu08::A() {
-    CloseObj("pomie");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"pomie"}, {}, spNO).GameOver();
 }
 
 void NvZhu08::bind(engine::Binder<NvZhu08>& b) {

@@ -3,8 +3,7 @@
 namespace game {
 
 void XiangFa08::onClick() {
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     CloseObj({"xiangfa", "nvzhu"});
     OpenObj("nvzhuxiang");
     isOpen = true;

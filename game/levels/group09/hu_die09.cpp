@@ -27,8 +27,7 @@ void HuDie09::onClick() {
 }
 
 void HuDie09::Over() {
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith(spNO).GameOver();
 }
 
 void HuDie09::nvmao() {
@@ -40,8 +39,7 @@ void HuDie09::nvmao() {
     }
     CloseObj("nvzhu");
     OpenObj("nvzhu1");
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     moveY("nvzhu1", -285, 1.4f, Ease::Linear).then(&HuDie09::feipu);
 }
 
@@ -54,8 +52,7 @@ void HuDie09::A() {
     OpenObj("nvzhu2");
     move("nvzhu2", {-165, -50, 0}, 1.4f, Ease::Linear);
     unlock();
-    setPicture("failed2", spNO2);
-    GameOver("猫耳双马尾捉蝴蝶");
+    endWith(spNO2).GameOver("猫耳双马尾捉蝴蝶");
 }
 
 void HuDie09::bind(engine::Binder<HuDie09>& b) {

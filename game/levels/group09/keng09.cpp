@@ -8,8 +8,7 @@ void Keng09::PlayAction() {
 }
 
 void Keng09::tian() {
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     CloseObj("keng");
     after(0.5f, &Keng09::A);
 }

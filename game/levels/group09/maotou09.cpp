@@ -3,9 +3,7 @@
 namespace game {
 
 void Maotou09::onClick() {
-    OpenObj("huo");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({}, {"huo"}, spNO).GameOver();
 }
 
 void Maotou09::bind(engine::Binder<Maotou09>& b) {

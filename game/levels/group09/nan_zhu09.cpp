@@ -12,8 +12,7 @@ void NanZhu09::xiyin() {
     CloseObj("nanzhu");
     OpenObj("pu");
     move("hudieaa", {400, 141, 0}, 1.3f, Ease::Linear);
-    setPicture("success", spYES);
-    GameCompelete("猫耳橘子头玩球");
+    endWith(spYES).GameCompelete("猫耳橘子头玩球");
 }
 
 void NanZhu09::qiu() {
@@ -26,10 +25,7 @@ void NanZhu09::he() {
 }
 
 void NanZhu09::B() {
-    CloseObj({"qiuq", "zhua1"});
-    OpenObj({"he", "texiaohe"});
-    setPicture("failed2", spNO);
-    GameOver("猫耳橘子头出来");
+    endWith({"qiuq", "zhua1"}, {"he", "texiaohe"}, spNO).GameOver("猫耳橘子头出来");
 }
 
 void NanZhu09::bind(engine::Binder<NanZhu09>& b) {

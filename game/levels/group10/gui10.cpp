@@ -15,10 +15,7 @@ void Gui10::sq() {
     OpenObj("guisq");
     CloseObj("nvzhu");
     OpenObj("nvwu");
-    CloseObj("nanzhu");
-    OpenObj("haipa");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"nanzhu"}, {"haipa"}, spNO).GameOver();
 }
 
 }  // namespace game

@@ -15,14 +15,9 @@ void NanZhu10::PlayAction() {
 void NanZhu10::deng() {
     CloseObj("nanzhu");
     if (XiangLu10::instance->isOpen) {
-        CloseObj("nvzhu");
-        OpenObj("nanzhuna");
-        setPicture("success", spYES);
-        GameCompelete("橘子头举灯");
+        endWith({"nvzhu"}, {"nanzhuna"}, spYES).GameCompelete("橘子头举灯");
     } else {
-        OpenObj("dengtao");
-        setPicture("failed2", spNO);
-        GameOver();
+        endWith({}, {"dengtao"}, spNO).GameOver();
     }
 }
 

@@ -12,10 +12,7 @@ void NvZhu10::PlayAction() {
 }
 
 void NvZhu10::deng() {
-    CloseObj("nvzhu");
-    OpenObj("nvzhum");
-    setPicture("failed2", spNO2);
-    GameOver();
+    endWith({"nvzhu"}, {"nvzhum"}, spNO2).GameOver();
 }
 
 void NvZhu10::ban() {
@@ -25,10 +22,7 @@ void NvZhu10::ban() {
 }
 
 void NvZhu10::tao() {
-    CloseObj("haipa");
-    OpenObj("tao");
-    setPicture("failed2", spNO);
-    GameOver("双马尾扮鬼");
+    endWith({"haipa"}, {"tao"}, spNO).GameOver("双马尾扮鬼");
 }
 
 }  // namespace game

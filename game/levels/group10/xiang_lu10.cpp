@@ -23,8 +23,7 @@ void XiangLu10::PlayAction() {
 }
 
 void XiangLu10::onClick() {
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     jump("xianglu", {13.99998f, -82.00001f, -2.288818e-05f}, 80, 1, 1, Ease::Linear)
         .then(&XiangLu10::luodi);
     jump("xiang1", {14, -48.99999f, -2.288818e-05f}, 80, 1, 1, Ease::Linear);

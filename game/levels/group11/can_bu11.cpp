@@ -17,14 +17,9 @@ void CanBu11::cheng() {
     CloseObj({"nanzhu", "nvzhu"});
     OpenObj("canhe2");
     if (MiFeng11::instance->isOpen) {
-        OpenObj("zuo");
-        setPicture("success", spYES);
-        GameCompelete("二人野炊");
+        endWith({}, {"zuo"}, spYES).GameCompelete("二人野炊");
     } else {
-        CloseObj("nver");
-        OpenObj({"zuo", "nverzuo"});
-        setPicture("failed2", spNO);
-        GameOver("三人野炊");
+        endWith({"nver"}, {"zuo", "nverzuo"}, spNO).GameOver("三人野炊");
     }
 }
 
@@ -35,13 +30,13 @@ void CanBu11::gua() {
 }
 
 void CanBu11::qian() {
-    c = c + 1;
+    squashCount = squashCount + 1;
     scaleY("nanxiao", 0.9f, 0.3f, Ease::Linear).then(&CanBu11::hou);
 }
 
 void CanBu11::hou() {
-    c = c + 1;
-    if (c == kBerriesEaten) {
+    squashCount = squashCount + 1;
+    if (squashCount == kBerriesEaten) {
         CloseObj("nanxiao");
         OpenObj("nanzuo");
         after(1.5f, &CanBu11::du);
@@ -51,10 +46,7 @@ void CanBu11::hou() {
 }
 
 void CanBu11::du() {
-    CloseObj({"nanzuo", "caomie2"});
-    OpenObj("nanzhudu");
-    setPicture("failed2", spNO2);
-    GameOver();
+    endWith({"nanzuo", "caomie2"}, {"nanzhudu"}, spNO2).GameOver();
 }
 
 }  // namespace game

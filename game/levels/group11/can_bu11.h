@@ -12,7 +12,7 @@ namespace game {
 class CanBu11 : public BaseProp {
     ENGINE_COMPONENT(CanBu11, BaseProp)
 public:
-    // `c` when he sits down: squashed to 0.9, back to 1 and to 0.9 again.
+    // `squashCount` when he sits down: squashed to 0.9, back to 1 and to 0.9 again.
     static constexpr int kBerriesEaten = 4;
 
     Sprite spYES;  // the picnic for two
@@ -29,7 +29,7 @@ public:
     static void bind(engine::Binder<CanBu11>& b);
 
 private:
-    int c = 0;  // one more on every entry of qian and of hou
+    int squashCount = 0;  // one more on every entry of qian and of hou
 };
 
 }  // namespace game

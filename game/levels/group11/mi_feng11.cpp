@@ -38,25 +38,23 @@ void MiFeng11::onClick() {
 
 void MiFeng11::shibai() {
     unlock();
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith(spNO).GameOver();
 }
 
 void MiFeng11::nverhua() {
     OpenObj("dongshan");
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     shanzi1();
 }
 
 void MiFeng11::shanzi1() {
-    count = count + 1;
+    fanMoveCount = fanMoveCount + 1;
     rotate(shanzi, {0, 70, -29.41f}, 1, Ease::Linear).then(&MiFeng11::shanzi2);
 }
 
 void MiFeng11::shanzi2() {
-    count = count + 1;
-    if (count == kFanWaved) {
+    fanMoveCount = fanMoveCount + 1;
+    if (fanMoveCount == kFanWaved) {
         zou();
     } else {
         rotate(shanzi, {0, 0, -29.41f}, 1, Ease::Linear).then(&MiFeng11::shanzi1);

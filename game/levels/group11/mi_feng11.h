@@ -13,7 +13,7 @@ namespace game {
 class MiFeng11 : public SharedFlagProp<MiFeng11> {
     ENGINE_COMPONENT(MiFeng11, SharedFlagProp<MiFeng11>)
 public:
-    // `count` when the bees leave: the fan has turned to 70°, back and to 70° again.
+    // `fanMoveCount` when the bees leave: the fan has turned to 70°, back and to 70° again.
     static constexpr int kFanWaved = 4;
 
     engine::Ref<engine::GameObject> mifeng;  // the bees
@@ -40,7 +40,7 @@ protected:
     void start() override;
 
 private:
-    int count = 0;  // one more on every entry of shanzi1 and of shanzi2
+    int fanMoveCount = 0;  // one more on every entry of shanzi1 and of shanzi2
 };
 
 }  // namespace game

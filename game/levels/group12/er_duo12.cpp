@@ -17,13 +17,13 @@ void ErDuo12::chan() {
 }
 
 void ErDuo12::dong1() {
-    count = count + 1;
+    digMoveCount = digMoveCount + 1;
     rotate(chanzi2, {0, 0, 45}, 0.7f, Ease::Linear).then(&ErDuo12::dong2);
 }
 
 void ErDuo12::dong2() {
-    count = count + 1;
-    if (count == kDugOut) {
+    digMoveCount = digMoveCount + 1;
+    if (digMoveCount == kDugOut) {
         CloseObj({"erduo", "chanzi2"});
         OpenObj("xiaotu");
         after(1, &ErDuo12::sq);
@@ -33,10 +33,7 @@ void ErDuo12::dong2() {
 }
 
 void ErDuo12::sq() {
-    CloseObj("tuzi");
-    OpenObj("tuzisq");
-    setPicture("failed2", spNO);
-    GameOver("挖出小兔子");
+    endWith({"tuzi"}, {"tuzisq"}, spNO).GameOver("挖出小兔子");
 }
 
 }  // namespace game

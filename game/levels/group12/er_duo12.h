@@ -12,7 +12,7 @@ namespace game {
 class ErDuo12 : public BaseProp {
     ENGINE_COMPONENT(ErDuo12, BaseProp)
 public:
-    // `count` when the baby rabbit is out: the shovel has turned to 45°, 76° and 45°.
+    // `digMoveCount` when the baby rabbit is out: the shovel has turned to 45°, 76° and 45°.
     static constexpr int kDugOut = 4;
 
     Sprite spNO;  // the baby rabbit dug up, the big one furious
@@ -27,7 +27,7 @@ public:
 
 private:
     engine::Ref<engine::GameObject> chanzi2;  // the digging shovel, taken in chan
-    int count = 0;                            // one more on every entry of dong1 and of dong2
+    int digMoveCount = 0;                     // one more on every entry of dong1 and of dong2
 };
 
 }  // namespace game

@@ -30,10 +30,7 @@ void MaxTu12::tao() {
 }
 
 void MaxTu12::bai() {
-    CloseObj({"tuziyao", "huo", "nanzhu"});
-    OpenObj({"tuzi", "nanzhuku"});
-    setPicture("failed2", spNO);
-    GameOver("手机被咬成两半");
+    endWith({"tuziyao", "huo", "nanzhu"}, {"tuzi", "nanzhuku"}, spNO).GameOver("手机被咬成两半");
 }
 
 void MaxTu12::chi() {

@@ -21,24 +21,19 @@ void Shouji12::onClick() {
 }
 
 void Shouji12::cheng() {
-    CloseObj({"shouji", "nanzhu", "nvzhu"});
-    OpenObj({"nanzhuxiao", "nvzhuxiao"});
-    setPicture("success", spYES);
-    GameCompelete("取回手机");
+    endWith({"shouji", "nanzhu", "nvzhu"}, {"nanzhuxiao", "nvzhuxiao"}, spYES)
+        .GameCompelete("取回手机");
 }
 
 void Shouji12::dong1() {
-    count = count + 1;
+    tiltMoveCount = tiltMoveCount + 1;
     rotateWorld("shouji", {0, 0, -20}, 0.3f, Ease::Linear).then(&Shouji12::dong2);
 }
 
 void Shouji12::dong2() {
-    count = count + 1;
-    if (count == kRabbitAngry) {
-        CloseObj("tuzi");
-        OpenObj("tuzisq");
-        setPicture("failed2", spNO);
-        GameOver();
+    tiltMoveCount = tiltMoveCount + 1;
+    if (tiltMoveCount == kRabbitAngry) {
+        endWith({"tuzi"}, {"tuzisq"}, spNO).GameOver();
     } else {
         rotateWorld("shouji", {0, 0, 0}, 0.3f, Ease::Linear).then(&Shouji12::dong1);
     }

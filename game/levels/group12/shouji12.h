@@ -14,7 +14,7 @@ namespace game {
 class Shouji12 : public BaseProp {
     ENGINE_COMPONENT(Shouji12, BaseProp)
 public:
-    // `count` when the rabbit gets angry: the third tilt is done.
+    // `tiltMoveCount` when the rabbit gets angry: the third tilt is done.
     static constexpr int kRabbitAngry = 6;
 
     Sprite spYES;  // the phone back
@@ -29,8 +29,8 @@ public:
     static void bind(engine::Binder<Shouji12>& b);
 
 private:
-    int count = 0;        // one more on every entry of dong1 and of dong2
-    bool tapped = false;  // a slide or a wobble is under way
+    int tiltMoveCount = 0;  // one more on every entry of dong1 and of dong2
+    bool tapped = false;    // a slide or a wobble is under way
 };
 
 }  // namespace game

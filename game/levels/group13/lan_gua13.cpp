@@ -7,10 +7,7 @@ void LanGua13::PlayAction() {
 }
 
 void LanGua13::duo() {
-    CloseObj("langua");
-    OpenObj("languadui");
-    setPicture("failed2", spNO);
-    GameOver("分道扬镳");
+    endWith({"langua"}, {"languadui"}, spNO).GameOver("分道扬镳");
 }
 
 void LanGua13::bind(engine::Binder<LanGua13>& b) {

@@ -1,6 +1,27 @@
 #include "game/levels/group13/ma13.h"
 
+#include <array>
+#include <functional>
+
 namespace game {
+namespace {
+
+// The walk: five steps of 0.5 s, from x = 312 to x = -112, 106 units a step, each with its
+// picture.
+struct WalkStep {
+    std::shared_ptr<engine::Picture> Ma13::*picture;
+    float x;
+};
+constexpr std::array<WalkStep, 5> kWalk{{
+    {&Ma13::ma1, 312},
+    {&Ma13::ma2, 206},
+    {&Ma13::ma3, 100},
+    {&Ma13::ma4, -6},
+    {&Ma13::ma5, -112},
+}};
+constexpr float kWalkStepSeconds = 0.5f;
+
+}  // namespace
 
 void Ma13::PlayAction() {
     ConstainIdOnce(124, &Ma13::zou);
@@ -8,47 +29,36 @@ void Ma13::PlayAction() {
 }
 
 void Ma13::zou() {
-    c = 1;
+    withTheWand = true;
     zou1();
 }
 
 void Ma13::langua() {
-    c = 0;
+    withTheWand = false;
     zou1();
 }
 
-// The walk: five steps of 0.5 s, from x = 312 to x = -112, 106 units a step.
 void Ma13::zou1() {
     ma = GetObj("ma1");
     rect = GetObj("ma1");
-    setPicture(ma, ma1);
-    moveX(rect, 312, 0.5f, Ease::Linear).then(&Ma13::zou2);
+    walk(0);
 }
 
-void Ma13::zou2() {
-    setPicture(ma, ma2);
-    moveX(rect, 206, 0.5f, Ease::Linear).then(&Ma13::zou3);
-}
-
-void Ma13::zou3() {
-    setPicture(ma, ma3);
-    moveX(rect, 100, 0.5f, Ease::Linear).then(&Ma13::zou4);
-}
-
-void Ma13::zou4() {
-    setPicture(ma, ma4);
-    moveX(rect, -6, 0.5f, Ease::Linear).then(&Ma13::zou5);
-}
-
-void Ma13::zou5() {
-    setPicture(ma, ma5);
-    moveX(rect, -112, 0.5f, Ease::Linear).then(&Ma13::zou6);
+// One step of the walk, then the next. Each walk keeps its own place: the wand and the pumpkin
+// may each start one while the other is under way.
+void Ma13::walk(size_t stepIndex) {
+    const WalkStep& walkStep = kWalk[stepIndex];
+    setPicture(ma, this->*walkStep.picture);
+    moveX(rect, walkStep.x, kWalkStepSeconds, Ease::Linear)
+        .onComplete(stepIndex + 1 < kWalk.size()
+                        ? std::function<void()>([this, stepIndex] { walk(stepIndex + 1); })
+                        : step(&Ma13::zou6));
 }
 
 void Ma13::zou6() {
     CloseObj("ma1");
     OpenObj("matao");
-    if (c == 0) {
+    if (!withTheWand) {
         OpenObj("che");
         CloseObj("nvzhu");
         OpenObj({"nvzuo", "maju2"});
@@ -65,18 +75,15 @@ void Ma13::zou6() {
 // The strain: the carriage rocks to -33, 19 and -33 (1 s each); the fourth count collapses
 // the horse.
 void Ma13::feili() {
-    ++n;
+    ++strainMoveCount;
     setPicture("ma3", ma2);
     moveX(he, -33, 1, Ease::Linear).then(&Ma13::feili2);
 }
 
 void Ma13::feili2() {
-    ++n;
-    if (n >= 4) {
-        CloseObj("ma3");
-        OpenObj("ruan");
-        setPicture("failed2", spNO2);
-        GameOver();
+    ++strainMoveCount;
+    if (strainMoveCount >= 4) {
+        endWith({"ma3"}, {"ruan"}, spNO2).GameOver();
         return;
     }
     setPicture("ma3", ma1);
@@ -85,10 +92,7 @@ void Ma13::feili2() {
 
 void Ma13::onClick() {
     if (isPulling) return;
-    CloseObj("nvzhu");
-    OpenObj("nvzhuku");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"nvzhu"}, {"nvzhuku"}, spNO).GameOver();
 }
 
 void Ma13::bind(engine::Binder<Ma13>& b) {

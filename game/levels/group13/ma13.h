@@ -25,25 +25,24 @@ public:
     void zou();
     void langua();
     void zou1();
-    void zou2();
-    void zou3();
-    void zou4();
-    void zou5();
     void zou6();
     void feili();
     void feili2();
     void onClick();
     // On its way up with the wand: it will stand ready in harness when the walk ends.
-    bool isComingWithTheWand() const { return c == 1 && !isOpen; }
+    bool isComingWithTheWand() const { return withTheWand && !isOpen; }
 
     static void bind(engine::Binder<Ma13>& b);
 
 private:
+    // Step `stepIndex` of the walk (zou1 to zou5), then the next; after the last, zou6.
+    void walk(size_t stepIndex);
+
     engine::Ref<engine::GameObject> ma;    // "ma1", whose picture the walk changes
     engine::Ref<engine::GameObject> rect;  // "ma1", moved by the walk
     engine::Ref<engine::GameObject> he;    // "he", the carriage the horse strains at
-    int c = 0;                             // which item started the walk: 1 the wand, 0 the pumpkin
-    int n = 0;                             // strain moves so far; never reset
+    bool withTheWand = false;              // the walk was started by the wand, not the pumpkin
+    int strainMoveCount = 0;               // strain moves so far; never reset
 };
 
 }  // namespace game

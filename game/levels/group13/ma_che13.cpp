@@ -1,5 +1,8 @@
 #include "game/levels/group13/ma_che13.h"
 
+#include <array>
+#include <functional>
+
 #include "game/levels/group13/ma13.h"
 
 namespace game {
@@ -7,6 +10,21 @@ namespace {
 
 // The seated leads look again this often for the horse walking up with the wand.
 constexpr float kWaitForTheHorseSeconds = 0.1f;
+
+// The ride: four steps of 0.5 s to x = -414, then 3.5 s off the screen to x = -1476, each
+// with its picture on both horses.
+struct RideStep {
+    std::shared_ptr<engine::Picture> MaChe13::*picture;
+    float x;
+    float seconds;
+};
+constexpr std::array<RideStep, 5> kRide{{
+    {&MaChe13::ma1, -106, 0.5f},
+    {&MaChe13::ma2, -212, 0.5f},
+    {&MaChe13::ma3, -308, 0.5f},
+    {&MaChe13::ma4, -414, 0.5f},
+    {&MaChe13::ma5, -1476, 3.5f},
+}};
 
 }  // namespace
 
@@ -45,36 +63,24 @@ void MaChe13::bothHorses(const Sprite& picture) {
     setPicture(ma22, picture);
 }
 
-// The ride: four steps of 0.5 s to x = -414, then 3.5 s off the screen to x = -1476.
 void MaChe13::zou1() {
     Ma13::instance->isPulling = true;
-    bothHorses(ma1);
-    moveX(rect, -106, 0.5f, Ease::Linear).then(&MaChe13::zou2);
+    ride(0);
 }
 
-void MaChe13::zou2() {
-    bothHorses(ma2);
-    moveX(rect, -212, 0.5f, Ease::Linear).then(&MaChe13::zou3);
-}
-
-void MaChe13::zou3() {
-    bothHorses(ma3);
-    moveX(rect, -308, 0.5f, Ease::Linear).then(&MaChe13::zou4);
-}
-
-void MaChe13::zou4() {
-    bothHorses(ma4);
-    moveX(rect, -414, 0.5f, Ease::Linear).then(&MaChe13::zou5);
-}
-
-void MaChe13::zou5() {
-    bothHorses(ma5);
-    moveX(rect, -1476, 3.5f, Ease::Linear).then(&MaChe13::chengg);
+// One step of the ride, then the next; a second pumpkin while one rides starts a ride of
+// its own.
+void MaChe13::ride(size_t stepIndex) {
+    const RideStep& rideStep = kRide[stepIndex];
+    bothHorses(this->*rideStep.picture);
+    moveX(rect, rideStep.x, rideStep.seconds, Ease::Linear)
+        .onComplete(stepIndex + 1 < kRide.size()
+                        ? std::function<void()>([this, stepIndex] { ride(stepIndex + 1); })
+                        : step(&MaChe13::chengg));
 }
 
 void MaChe13::chengg() {
-    setPicture("success", spYES);
-    GameCompelete("同坐马车");
+    endWith(spYES).GameCompelete("同坐马车");
 }
 
 void MaChe13::bind(engine::Binder<MaChe13>& b) {

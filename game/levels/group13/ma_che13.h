@@ -21,15 +21,13 @@ public:
     void shangche();
     void waitForTheHorse();
     void zou1();
-    void zou2();
-    void zou3();
-    void zou4();
-    void zou5();
     void chengg();
 
     static void bind(engine::Binder<MaChe13>& b);
 
 private:
+    // Step `stepIndex` of the ride (zou1 to zou5), then the next; after the last, chengg.
+    void ride(size_t stepIndex);
     // Both horses of the carriage take each picture of the ride.
     void bothHorses(const Sprite& picture);
 

@@ -17,8 +17,7 @@ void Teng13::PlayAction() {
 }
 
 void Teng13::zhang() {
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     CloseImageRaycast("muban");
     OpenObj("shengzhang");
     teng = GetObj("shengzhang");
@@ -30,15 +29,15 @@ void Teng13::zhang() {
 void Teng13::jiao() {
     shuihu = GetObj("shuihu2");
     rotate(shuihu, {0, 0, 29.9f}, 0.3f, Ease::Linear).then(&Teng13::jiao2);
-    ++c;
+    ++canMoveCount;
 }
 
 void Teng13::jiao2() {
-    ++c;
+    ++canMoveCount;
     after(0.2f, &Teng13::k);
     OpenObj("shuidi");
-    if (c != kCanMoves) after(1, &Teng13::ss);
-    if (c == kCanMoves) {
+    if (canMoveCount != kCanMoves) after(1, &Teng13::ss);
+    if (canMoveCount == kCanMoves) {
         CloseObj("shuihu2");
         kai();
     }

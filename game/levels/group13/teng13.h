@@ -25,7 +25,7 @@ private:
     engine::Ref<engine::GameObject> teng;    // "shengzhang", the vine
     engine::Ref<engine::GameObject> gua;     // "langua", the pumpkin
     engine::Ref<engine::GameObject> shuihu;  // "shuihu2", the watering can
-    int c = 0;                               // watering-can moves, two a tip; never reset
+    int canMoveCount = 0;                    // watering-can moves, two a tip; never reset
 };
 
 }  // namespace game

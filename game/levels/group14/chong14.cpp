@@ -47,27 +47,24 @@ void Chong14::da() {
 }
 
 void Chong14::dajia() {
-    if (c == 0) {
+    if (fightFrameCount == 0) {
         OpenObj("dajia");
         image = GetObj("dajia");
     }
-    ++c;
+    ++fightFrameCount;
     setPicture(image, da2);
     after(kFightFrameSeconds, &Chong14::dajia2);
 }
 
 void Chong14::dajia2() {
-    ++c;
-    if (c < kFightFrames) {
+    ++fightFrameCount;
+    if (fightFrameCount < kFightFrames) {
         setPicture(image, da1);
         after(kFightFrameSeconds, &Chong14::dajia);
         return;
     }
     unlock();
-    CloseObj({"dajia", "chonghuo", "nanzhu", "nvzhu", "naner"});
-    OpenObj("da");
-    setPicture("failed2", spNO);
-    GameOver("暴怒独角仙");
+    endWith({"dajia", "chonghuo", "nanzhu", "nvzhu", "naner"}, {"da"}, spNO).GameOver("暴怒独角仙");
 }
 
 // The bar may be full: the beetle flies off all the same.

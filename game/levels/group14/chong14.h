@@ -27,7 +27,7 @@ public:
 
 private:
     engine::Ref<engine::GameObject> image;  // "dajia", the fight cloud, taken on its first frame
-    int c = 0;                              // fight frames so far; never reset
+    int fightFrameCount = 0;                // fight frames so far; never reset
 };
 
 }  // namespace game

@@ -8,17 +8,11 @@ void NanZhu14::PlayAction() {
 }
 
 void NanZhu14::chengg() {
-    CloseObj({"nanzhu", "nvzhu"});
-    OpenObj("nanzhuxiao");
-    setPicture("success", spYES);
-    GameCompelete("金色独角仙");
+    endWith({"nanzhu", "nvzhu"}, {"nanzhuxiao"}, spYES).GameCompelete("金色独角仙");
 }
 
 void NanZhu14::shibai() {
-    CloseObj({"naner", "nanzhu"});
-    OpenObj("shibai1");
-    setPicture("failed2", spNO);
-    GameOver("橘子头天使");
+    endWith({"naner", "nanzhu"}, {"shibai1"}, spNO).GameOver("橘子头天使");
 }
 
 void NanZhu14::bind(engine::Binder<NanZhu14>& b) {

@@ -13,19 +13,18 @@ void ShuYe13::PlayAction() {
 }
 
 void ShuYe13::Sao() {
-    if (c == 0) {
-        if (isLocked()) return;
-        lock();
+    if (strokeMoveCount == 0) {
+        if (!takeLock()) return;
         OpenObj("jimao2");
         rect = GetObj("jimao2");
     }
-    ++c;
+    ++strokeMoveCount;
     rotateWorld(rect, {0, 0, -19.01f}, kStrokeSeconds, Ease::Linear).then(&ShuYe13::Sao2);
 }
 
 void ShuYe13::Sao2() {
-    ++c;
-    if (c >= kStrokeMoves) {
+    ++strokeMoveCount;
+    if (strokeMoveCount >= kStrokeMoves) {
         // The unlock is on its way before the path is looked at, so a scene without one
         // still frees the level.
         after(4, &ShuYe13::wan);

@@ -23,7 +23,7 @@ public:
 
 private:
     engine::Ref<engine::GameObject> rect;  // "jimao2", the duster
-    int c = 0;                             // stroke moves so far; never reset
+    int strokeMoveCount = 0;               // stroke moves so far; never reset
 };
 
 }  // namespace game

@@ -7,8 +7,7 @@ void Biao15::bind(engine::Binder<Biao15>& b) {
 }
 
 void Biao15::onClick() {
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     jump("biao", {0, 0, 0}, 40, 1, 0.3f, Ease::Linear).then(&Biao15::pd);
 }
 
@@ -19,10 +18,7 @@ void Biao15::pd() {
         rotateWorld("shi", {0, 0, -30}, 2.6f, Ease::Linear, RotateMode::FullAngle)
             .then(&Biao15::fang);
     } else {
-        CloseObj("nanzhu");
-        OpenObj("nanzhuzou");
-        setPicture("failed2", spNO);
-        GameOver("独自离开");
+        endWith({"nanzhu"}, {"nanzhuzou"}, spNO).GameOver("独自离开");
     }
 }
 

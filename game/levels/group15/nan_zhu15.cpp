@@ -16,23 +16,15 @@ void NanZhu15::PlayAction() {
 }
 
 void NanZhu15::shu() {
-    CloseObj("nanzhu");
-    OpenObj("nansq");
-    setPicture("failed2", spNO2);
-    GameOver();
+    endWith({"nanzhu"}, {"nansq"}, spNO2).GameOver();
 }
 
 void NanZhu15::haibao() {
     CloseObj("nanzhu");
     if (Biao15::instance->isOpen) {
-        CloseObj("nvzhu");
-        OpenObj({"nanxiao", "nvxiao"});
-        setPicture("success", spYES);
-        GameCompelete("相约吃饭");
+        endWith({"nvzhu"}, {"nanxiao", "nvxiao"}, spYES).GameCompelete("相约吃饭");
     } else {
-        OpenObj("nanbukaixin");
-        setPicture("failed2", spNO);
-        GameOver();
+        endWith({}, {"nanbukaixin"}, spNO).GameOver();
     }
 }
 

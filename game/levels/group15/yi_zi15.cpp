@@ -13,10 +13,7 @@ void YiZi15::onClick() {
 }
 
 void YiZi15::bai() {
-    CloseObj("nanzhu");
-    OpenObj("nansq");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"nanzhu"}, {"nansq"}, spNO).GameOver();
 }
 
 }  // namespace game

@@ -19,13 +19,11 @@ void NanZhu16::bai2() {
     } else {
         OpenObj("w2");
     }
-    setPicture("failed2", spNO2);
-    GameOver();
+    endWith(spNO2).GameOver();
 }
 
 void NanZhu16::bai() {
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith(spNO).GameOver();
 }
 
 }  // namespace game

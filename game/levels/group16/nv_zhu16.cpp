@@ -9,8 +9,7 @@ void NvZhu16::PlayAction() {
 void NvZhu16::mofa() {
     CloseObj("nvzhu");
     OpenObj("nvzhuna");
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     jump("nvzhuna", {415.5f, -406, 0}, 40, 2, 2, Ease::Linear).then(&NvZhu16::huan);
 }
 

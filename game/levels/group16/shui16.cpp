@@ -21,44 +21,38 @@ void Shui16::longxia() {
         onClik();
         return;
     }
-    if (a == 0) {
+    if (rodMoveCount == 0) {
         OpenObj("yugan2");
         yug = GetObj("yugan2");
     }
-    a = a + 1;
+    rodMoveCount = rodMoveCount + 1;
     rotateWorld(yug, {0, 0, -6.4f}, 0.7f, Ease::Linear).then(&Shui16::longxia2);
 }
 
 void Shui16::longxia2() {
-    a = a + 1;
-    if (a < 5)
+    rodMoveCount = rodMoveCount + 1;
+    if (rodMoveCount < 5)
         rotateWorld(yug, {0, 0, 0}, 0.7f, Ease::Linear).then(&Shui16::longxia);
     else
         rotateWorld(yug, {0, 0, -13.87f}, 0.7f, Ease::Linear).then(&Shui16::wan);
 }
 
 void Shui16::wan() {
-    OpenObj("longxia");
-    setPicture("failed2", spNO);
-    GameOver("小龙虾");
+    endWith({}, {"longxia"}, spNO).GameOver("小龙虾");
 }
 
 void Shui16::xx() {
     if (!NvZhu16::instance->isOpen) return;
     CloseObj("tuzi");
     OpenObj("yubao");
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     move("yubao", {70.5f, -214.5f, -2.288818e-05f}, 2, Ease::Linear);
     size("yubao", {241, 386}, 2, Ease::Linear).then(&Shui16::xia);
 }
 
 void Shui16::xia() {
     unlock();
-    CloseObj({"nanzhu", "mm"});
-    OpenObj({"nanxiao", "mmxiao"});
-    setPicture("success", spYES);
-    GameCompelete("美人鱼送回布偶兔");
+    endWith({"nanzhu", "mm"}, {"nanxiao", "mmxiao"}, spYES).GameCompelete("美人鱼送回布偶兔");
 }
 
 void Shui16::onClik() {
@@ -72,8 +66,7 @@ void Shui16::onClik() {
 }
 
 void Shui16::bbb() {
-    setPicture("failed2", spNO2);
-    GameOver("美人鱼问号");
+    endWith(spNO2).GameOver("美人鱼问号");
 }
 
 }  // namespace game

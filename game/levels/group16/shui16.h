@@ -20,7 +20,7 @@ public:
     Sprite spNO;                          // a crayfish instead of the doll
     Sprite spNO2;                         // the mermaid is puzzled
     engine::Ref<engine::GameObject> yug;  // the rod "yugan2", taken on the first bob
-    std::int32_t a = 0;                   // rod moves so far
+    std::int32_t rodMoveCount = 0;        // rod moves so far
 
     void PlayAction() override;
     void longxia();

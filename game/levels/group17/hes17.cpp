@@ -16,23 +16,18 @@ void Hes17::PlayAction() {
 void Hes17::quhui() {
     CloseObj("shoutao");
     OpenObj("lxna");
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     move("lxna", {-170, -357, 0}, 1.4f, Ease::Linear).then(&Hes17::YES);
 }
 
 void Hes17::YES() {
-    CloseObj({"nanzhu", "nvzhu"});
-    OpenObj({"nanxiao", "nvxiao"});
-    setPicture("success", spYES);
-    GameCompelete("大龙虾带回手套");
+    endWith({"nanzhu", "nvzhu"}, {"nanxiao", "nvxiao"}, spYES).GameCompelete("大龙虾带回手套");
     unlock();
 }
 
 void Hes17::pang() {
     OpenObj("pang");
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     if (auto* image = SceneTarget("pang").get().getComponent<engine::Image>())
         image->color = kSinkingTint;
     moveY("pang", -1158, 2, Ease::Linear).then(&Hes17::bai);
@@ -40,8 +35,7 @@ void Hes17::pang() {
 
 void Hes17::bai() {
     unlock();
-    setPicture("failed2", spNO);
-    GameOver("胖龙虾沉底");
+    endWith(spNO).GameOver("胖龙虾沉底");
 }
 
 }  // namespace game

@@ -13,8 +13,8 @@ void LongXia17::PlayAction() {
 }
 
 void LongXia17::longxia() {
-    if (a) c = 2;
-    switch (c) {
+    if (a) growth = 2;
+    switch (growth) {
         case 2:
             CloseObj({"longxia", "dalongxia"});
             OpenObj("panglongxia");
@@ -24,8 +24,7 @@ void LongXia17::longxia() {
             OpenObj("dalongxia");
             break;
         case 0:
-            if (isLocked()) return;
-            lock();
+            if (!takeLock()) return;
             CloseObj("longxia");
             OpenObj("dalongxia");
             after(0.4f, &LongXia17::hui);
@@ -38,7 +37,7 @@ void LongXia17::longxia() {
 void LongXia17::hui() {
     OpenObj("longxia");
     CloseObj("dalongxia");
-    c = c + 1;
+    growth = growth + 1;
     unlock();
 }
 

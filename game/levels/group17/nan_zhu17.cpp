@@ -13,10 +13,7 @@ void NanZhu17::PlayAction() {
 }
 
 void NanZhu17::luo() {
-    CloseObj("nanzhu");
-    OpenObj("nanyu");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"nanzhu"}, {"nanyu"}, spNO).GameOver();
 }
 
 }  // namespace game

@@ -11,10 +11,7 @@ void NvZhu17::PlayAction() {
 }
 
 void NvZhu17::ku() {
-    CloseObj("nvzhu");
-    OpenObj("nvku");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"nvzhu"}, {"nvku"}, spNO).GameOver();
 }
 
 }  // namespace game

@@ -11,20 +11,19 @@ void ShouTao17::PlayAction() {
 }
 
 void ShouTao17::luo() {
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     OpenObj("guai2");
     luo1();
 }
 
 void ShouTao17::luo1() {
-    c = c + 1;
+    swingCount = swingCount + 1;
     move("guai2", {-232, -428, 0}, 1, Ease::Linear).then(&ShouTao17::luo2);
 }
 
 void ShouTao17::luo2() {
-    c = c + 1;
-    if (c >= 4)
+    swingCount = swingCount + 1;
+    if (swingCount >= 4)
         luo3();
     else
         move("guai2", {-198.5f, -386, 0}, 1, Ease::Linear).then(&ShouTao17::luo1);
@@ -36,8 +35,7 @@ void ShouTao17::luo3() {
 
 void ShouTao17::bai() {
     unlock();
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith(spNO).GameOver();
 }
 
 }  // namespace game

@@ -12,8 +12,8 @@ namespace game {
 class ShouTao17 : public BaseProp {
     ENGINE_COMPONENT(ShouTao17, BaseProp)
 public:
-    Sprite spNO;         // the glove lost in the river
-    std::int32_t c = 0;  // cane swings so far
+    Sprite spNO;                  // the glove lost in the river
+    std::int32_t swingCount = 0;  // cane swings so far
 
     void PlayAction() override;
     void luo();

@@ -38,23 +38,22 @@ float YuGan17::dip() const {
 
 void YuGan17::onClick() {
     if (rodInPlay != 0) return;
-    count = count + 1;
-    if (count > int(kCatches.size())) return;
-    if (isLocked()) return;
-    lock();
-    rodInPlay = count;
+    tapCount = tapCount + 1;
+    if (tapCount > int(kCatches.size())) return;
+    if (!takeLock()) return;
+    rodInPlay = tapCount;
     CloseImageRaycast("yugan1");
     dong();
 }
 
 void YuGan17::dong() {
-    c = c + 1;
+    wobbleCount = wobbleCount + 1;
     rotate(rod(), {0, 0, 4.75f}, 0.7f, Ease::Linear).then(&YuGan17::dong2);
 }
 
 void YuGan17::dong2() {
-    c = c + 1;
-    if (c >= 4)
+    wobbleCount = wobbleCount + 1;
+    if (wobbleCount >= 4)
         rotate(rod(), {0, 0, dip()}, 0.7f, Ease::Linear).then(&YuGan17::wan);
     else
         rotate(rod(), {0, 0, 0}, 0.7f, Ease::Linear).then(&YuGan17::dong);
@@ -69,7 +68,7 @@ void YuGan17::wan2() {
     putIntoBar(fish());
     CloseObj(fish());
     rotate(rod(), {0, 0, 0}, 0.7f, Ease::Linear);
-    c = 0;
+    wobbleCount = 0;
     OpenImageRaycast("yugan1");
     rodInPlay = 0;
     unlock();

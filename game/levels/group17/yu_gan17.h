@@ -17,9 +17,9 @@ namespace game {
 class YuGan17 : public BaseProp {
     ENGINE_COMPONENT(YuGan17, BaseProp)
 public:
-    std::int32_t count = 0;  // taps so far: the rod and fish in play (1, 2 or 3)
-    std::int32_t c = 0;      // wobbles of the rod in play, back to 0 after each catch
-    int rodInPlay = 0;       // the rod of the catch under way (`count` at its tap), 0: none
+    std::int32_t tapCount = 0;     // taps so far: the rod and fish in play (1, 2 or 3)
+    std::int32_t wobbleCount = 0;  // wobbles of the rod in play, back to 0 after each catch
+    int rodInPlay = 0;  // the rod of the catch under way (`tapCount` at its tap), 0: none
 
     // Tap on the rods.
     void onClick();

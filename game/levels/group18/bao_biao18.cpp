@@ -39,16 +39,12 @@ void BaoBiao18::da2() {
 }
 
 void BaoBiao18::bai() {
-    CloseObj({"yan2", "nvzhu"});
-    OpenObj("nvdao");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"yan2", "nvzhu"}, {"nvdao"}, spNO).GameOver();
 }
 
 void BaoBiao18::papa() {
     OpenObj("p2");
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     jump("p2", {-303, -455, 0}, 30, 2, 2, Ease::Linear).then(&BaoBiao18::zou);
 }
 

@@ -20,15 +20,13 @@ void NanZhu18::shangchaun() {
     }
     CloseObj({"nanzhu", "nvzhu"});
     OpenObj("zuochuan");
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     moveX("zuochuan", 1008, 4, Ease::Linear).then(&NanZhu18::wan);
 }
 
 void NanZhu18::wan() {
     unlock();
-    setPicture("success", spYES);
-    GameCompelete("二人小黄鸭船");
+    endWith(spYES).GameCompelete("二人小黄鸭船");
 }
 
 // No lock: he is dragged off whatever else runs.
@@ -40,10 +38,7 @@ void NanZhu18::lazou() {
 }
 
 void NanZhu18::bai() {
-    CloseObj("nvzhu");
-    OpenObj("nvku");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"nvzhu"}, {"nvku"}, spNO).GameOver();
 }
 
 }  // namespace game

@@ -9,8 +9,7 @@ void PangXie18::PlayAction() {
 void PangXie18::chanzi() {
     CloseObj({"shadui", "Panel"});
     OpenObj("pangxie");
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     jump("pangxie", {313.1f, -562, 0}, 30, 2, 2, Ease::Linear).then(&PangXie18::shou);
 }
 

@@ -11,19 +11,18 @@ void Wang18::PlayAction() {
 }
 
 void Wang18::kao() {
-    if (c == 0) {
+    if (shuffleCount == 0) {
         OpenObj("p3");
         p3 = GetObj("p3");
-        if (isLocked()) return;
-        lock();
+        if (!takeLock()) return;
     }
-    c = c + 1;
+    shuffleCount = shuffleCount + 1;
     moveX(p3, -22, 0.4f, Ease::Linear).then(&Wang18::kao2);
 }
 
 void Wang18::kao2() {
-    c = c + 1;
-    if (c >= 4) {
+    shuffleCount = shuffleCount + 1;
+    if (shuffleCount >= 4) {
         after(1.3f, &Wang18::bai);
         return;
     }
@@ -34,10 +33,7 @@ void Wang18::bai() {
     CloseObj("p3");
     OpenObj("kaop");
     unlock();
-    CloseObj({"baobiao", "nanzhu", "nvzhu"});
-    OpenObj("sk");
-    setPicture("failed2", spNO);
-    GameOver("三人烧烤");
+    endWith({"baobiao", "nanzhu", "nvzhu"}, {"sk"}, spNO).GameOver("三人烧烤");
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ class Wang18 : public BaseProp {
     ENGINE_COMPONENT(Wang18, BaseProp)
 public:
     Sprite spNO;                         // the barbecue for three
-    int c = 0;                           // steps of the shuffle; 4 ends it
+    int shuffleCount = 0;                // steps of the shuffle; 4 ends it
     engine::Ref<engine::GameObject> p3;  // the crab on the net, found on the first step
 
     void PlayAction() override;

@@ -15,40 +15,29 @@ void GeZi19::PlayAction() {
 void GeZi19::baishi() {
     CloseObj("gezi");
     OpenObj({"fei", "daoshi"});
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     move("fei", {-177.4f, -73, 0}, 2, Ease::Linear).then(&GeZi19::baishi2);
 }
 
 // Ends with the level still locked: the failure panel takes over.
 void GeZi19::baishi2() {
-    CloseObj("nanzhu");
-    OpenObj({"wenhao", "nance"});
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"nanzhu"}, {"wenhao", "nance"}, spNO).GameOver();
 }
 
 void GeZi19::baiyin() {
-    CloseObj("gezi");
-    OpenObj({"gechi", "wenhao"});
-    setPicture("failed2", spNO2);
-    GameOver();
+    endWith({"gezi"}, {"gechi", "wenhao"}, spNO2).GameOver();
 }
 
 void GeZi19::wc() {
     CloseObj("gezi");
     OpenObj({"fei", "daoai"});
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     move("fei", {-177.4f, -73, 0}, 2, Ease::Linear).then(&GeZi19::wan);
 }
 
 void GeZi19::wan() {
     unlock();
-    CloseObj("nanzhu");
-    OpenObj("nanzhuxi");
-    setPicture("success", spYES);
-    GameCompelete("白鸽送爱心");
+    endWith({"nanzhu"}, {"nanzhuxi"}, spYES).GameCompelete("白鸽送爱心");
 }
 
 }  // namespace game

@@ -13,8 +13,7 @@ void NanZhu19::PlayAction() {
 
 void NanZhu19::baij() {
     OpenObj("j2");
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     move("j2", {-124.7f, -11.5f, 0}, 1, Ease::Linear).then(&NanZhu19::baij2);
 }
 
@@ -22,16 +21,12 @@ void NanZhu19::baij2() {
     unlock();
     CloseObj("j2");
     OpenObj("texiao");
-    CloseObj("nanzhu");
-    OpenObj({"wenhao", "nanzhuzw"});
-    setPicture("failed2", spNO2);
-    GameOver();
+    endWith({"nanzhu"}, {"wenhao", "nanzhuzw"}, spNO2).GameOver();
 }
 
 void NanZhu19::baiy() {
     OpenObj("y2");
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     move("y2", {-124.7f, -11.5f, 0}, 1, Ease::Linear).then(&NanZhu19::bai);
 }
 
@@ -39,10 +34,7 @@ void NanZhu19::bai() {
     unlock();
     CloseObj("y2");
     OpenObj("texiao");
-    CloseObj("nanzhu");
-    OpenObj({"wenhao", "nanzhuzw"});
-    setPicture("failed2", spNO);
-    GameOver("樱桃砸橘子头");
+    endWith({"nanzhu"}, {"wenhao", "nanzhuzw"}, spNO).GameOver("樱桃砸橘子头");
 }
 
 }  // namespace game

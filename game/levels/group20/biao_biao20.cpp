@@ -17,17 +17,16 @@ void BiaoBiao20::PlayAction() {
 
 // The fan turns about its vertical axis: -50°, 0°, -50°, 0°, -50° (0.6 s each), then decides.
 void BiaoBiao20::shan() {
-    if (c == 0) {
-        if (isLocked()) return;
-        lock();
+    if (strokeCount == 0) {
+        if (!takeLock()) return;
         OpenObj("shanzi");
     }
     rotate("shanzi", {0, -50, 0}, 0.6f, Ease::Linear).then(&BiaoBiao20::shan2);
-    c = c + 1;
+    strokeCount = strokeCount + 1;
 }
 
 void BiaoBiao20::shan2() {
-    if (c < 4) {
+    if (strokeCount < 4) {
         rotate("shanzi", {0, 0, 0}, 0.6f, Ease::Linear).then(&BiaoBiao20::shan);
     } else {
         CloseObj("shanzi");
@@ -36,7 +35,7 @@ void BiaoBiao20::shan2() {
         else
             luan();
     }
-    c = c + 1;
+    strokeCount = strokeCount + 1;
 }
 
 void BiaoBiao20::fei() {
@@ -51,16 +50,12 @@ void BiaoBiao20::wan() {
 
 void BiaoBiao20::Com() {
     unlock();
-    setPicture("success", spYES);
-    GameCompelete("吹走假发");
+    endWith(spYES).GameCompelete("吹走假发");
 }
 
 void BiaoBiao20::luan() {
     unlock();
-    CloseObj("nanzhu");
-    OpenObj("nb");
-    setPicture("failed2", spNO);
-    GameOver("发型会乱");
+    endWith({"nanzhu"}, {"nb"}, spNO).GameOver("发型会乱");
 }
 
 // No lock: he goes off with her whatever else runs.
@@ -71,8 +66,7 @@ void BiaoBiao20::danv() {
 }
 
 void BiaoBiao20::bai4() {
-    setPicture("failed2", spNO2);
-    GameOver("闷骚可爱");
+    endWith(spNO2).GameOver("闷骚可爱");
 }
 
 }  // namespace game

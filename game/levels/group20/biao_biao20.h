@@ -12,10 +12,10 @@ namespace game {
 class BiaoBiao20 : public BaseProp {
     ENGINE_COMPONENT(BiaoBiao20, BaseProp)
 public:
-    Sprite spYES;  // the wig blown away
-    Sprite spNO;   // the male lead's hair ruined
-    Sprite spNO2;  // the coy bodyguard
-    int c = 0;     // fan strokes so far; the fifth decides
+    Sprite spYES;         // the wig blown away
+    Sprite spNO;          // the male lead's hair ruined
+    Sprite spNO2;         // the coy bodyguard
+    int strokeCount = 0;  // fan strokes so far; the fifth decides
 
     void PlayAction() override;
 

@@ -17,8 +17,7 @@ void Mao20::tiao() {
         case 0:
             CloseObj("mao");
             OpenObj("maotiao");
-            if (isLocked()) return;  // the stalk is eaten, but it still counts as none
-            lock();
+            if (!takeLock()) return;  // the stalk is eaten, but it still counts as none
             move("maotiao", {-223, 0, 0}, 1, Ease::Linear).then(&Mao20::dun);
             break;
         case 1:
@@ -27,10 +26,7 @@ void Mao20::tiao() {
             OpenObj("aixin");
             break;
         case 2:
-            CloseObj("aixin");
-            OpenObj("huo");
-            setPicture("failed2", spNO);
-            GameOver();
+            endWith({"aixin"}, {"huo"}, spNO).GameOver();
             break;
         default:
             break;

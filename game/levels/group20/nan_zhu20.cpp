@@ -22,10 +22,7 @@ void NanZhu20::fenkai() {
 }
 
 void NanZhu20::tiao() {
-    CloseObj("nanzhu");
-    OpenObj("nanx");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"nanzhu"}, {"nanx"}, spNO).GameOver();
 }
 
 }  // namespace game

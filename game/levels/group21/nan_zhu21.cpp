@@ -24,55 +24,38 @@ void NanZhu21::PlayAction() {
 }
 
 void NanZhu21::nanpu() {
-    CloseObj("nanzhu");
-    OpenObj("nanpu");
-    setPicture("failed2", spNO5);
-    GameOver();
+    endWith({"nanzhu"}, {"nanpu"}, spNO5).GameOver();
 }
 
 void NanZhu21::nanmao() {
-    OpenObj("nanmao");
-    setPicture("failed2", spNO6);
-    GameOver();
+    endWith({}, {"nanmao"}, spNO6).GameOver();
 }
 
 void NanZhu21::nanxi() {
     b = true;
     CloseObj("nanzhu");
     OpenObj("nanxi");
-    NvZhu21::instance->isOpen = NvZhu21::instance->isOpen + 1;
+    NvZhu21::instance->stepCount = NvZhu21::instance->stepCount + 1;
 }
 
 void NanZhu21::com() {
     if (!b) {
-        CloseObj("nanzhu");
-        OpenObj({"xizhi", "nannh"});
-        setPicture("failed2", spNO2);
-        GameOver();
-    } else if (NvZhu21::instance->isOpen == 3) {
-        CloseObj("nanxi");
-        OpenObj({"xizhi", "nanxixiao"});
-        setPicture("success", spYES);
-        GameCompelete("番茄汁");
+        endWith({"nanzhu"}, {"xizhi", "nannh"}, spNO2).GameOver();
+    } else if (NvZhu21::instance->stepCount == 3) {
+        endWith({"nanxi"}, {"xizhi", "nanxixiao"}, spYES).GameCompelete("番茄汁");
     }
     // With the straw but the juice not hers, or not her first: the juice is gone, nothing else.
 }
 
 void NanZhu21::nanhex() {
     const char* face = b ? "nannx" : "nannh";
-    CloseObj(b ? "nanxi" : "nanzhu");
-    OpenObj({"buzhi", face});
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({b ? "nanxi" : "nanzhu"}, {"buzhi", face}, spNO).GameOver();
 }
 
 void NanZhu21::nanhec() {
     const char* face = b ? "nannx" : "nannh";
     const Sprite picture = b ? spNO3 : spNO4;
-    CloseObj(b ? "nanxi" : "nanzhu");
-    OpenObj({"czhi", face});
-    setPicture("failed2", picture);
-    GameOver();
+    endWith({b ? "nanxi" : "nanzhu"}, {"czhi", face}, picture).GameOver();
 }
 
 }  // namespace game

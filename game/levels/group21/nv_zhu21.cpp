@@ -19,16 +19,13 @@ void NvZhu21::nvpu() {
 }
 
 void NvZhu21::nvbian() {
-    CloseObj({"nanzhu", "nvzhu"});
-    OpenObj({"nvxi", "nanpa"});
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"nanzhu", "nvzhu"}, {"nvxi", "nanpa"}, spNO).GameOver();
 }
 
 void NvZhu21::nvdai() {
     bian = 1;
     OpenObj("nvmao");
-    isOpen = isOpen + 1;
+    stepCount = stepCount + 1;
 }
 
 }  // namespace game

@@ -14,12 +14,12 @@ void ZhaZhiJi21::PlayAction() {
 }
 
 void ZhaZhiJi21::zhaxhs1() {
-    c = 1;
+    fruit = 1;
     zhaxhs();
 }
 
 void ZhaZhiJi21::zhaxhs2() {
-    c = 2;
+    fruit = 2;
     zhaxhs();
 }
 
@@ -30,7 +30,7 @@ void ZhaZhiJi21::zhaxhs() {
             outcome = &ZhaZhiJi21::breaks;
             break;
         case 1:
-            outcome = c == 1 ? &ZhaZhiJi21::tomatoJuice : &ZhaZhiJi21::orangeJuice;
+            outcome = fruit == 1 ? &ZhaZhiJi21::tomatoJuice : &ZhaZhiJi21::orangeJuice;
             break;
         case 2:
             outcome = &ZhaZhiJi21::blackJuice;
@@ -56,14 +56,11 @@ void ZhaZhiJi21::blackJuice() {
 
 void ZhaZhiJi21::juice(const char* carrier) {
     putIntoBar(carrier);
-    NvZhu21::instance->isOpen = NvZhu21::instance->isOpen + 1;
+    NvZhu21::instance->stepCount = NvZhu21::instance->stepCount + 1;
 }
 
 void ZhaZhiJi21::breaks() {
-    CloseObj("zhaziji");
-    OpenObj("liekai");
-    setPicture("failed2", spNO);
-    GameOver("双马尾女仆榨果汁");
+    endWith({"zhaziji"}, {"liekai"}, spNO).GameOver("双马尾女仆榨果汁");
 }
 
 }  // namespace game

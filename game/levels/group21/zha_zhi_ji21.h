@@ -12,8 +12,8 @@ namespace game {
 class ZhaZhiJi21 : public BaseProp {
     ENGINE_COMPONENT(ZhaZhiJi21, BaseProp)
 public:
-    Sprite spNO;  // the twin-tailed maid's broken juicer
-    int c = 0;    // the fruit last dropped: 1 the tomato, 2 the orange
+    Sprite spNO;    // the twin-tailed maid's broken juicer
+    int fruit = 0;  // the fruit last dropped: 1 the tomato, 2 the orange
 
     void PlayAction() override;
 

@@ -16,8 +16,7 @@ void DianGeJi22::fendan() {
     CloseObj("huo");
     OpenObj("fen");
     if (NanEr22::instance->isOpen != 1) {
-        setPicture("failed2", spNO);
-        GameOver();
+        endWith(spNO).GameOver();
         return;
     }
     NanEr22::instance->isOpen = 2;

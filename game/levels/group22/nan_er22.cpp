@@ -17,8 +17,7 @@ void NanEr22::baomao() {
 }
 
 void NanEr22::zou() {
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     moveX("nanermao", -897, 2, Ease::Linear).then(&NanEr22::baibai);
 }
 

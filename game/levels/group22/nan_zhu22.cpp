@@ -47,8 +47,7 @@ void NanZhu22::chang() {
         setPicture("success", spYES);
         rightSong();
     } else if (!loveMode) {
-        setPicture("failed2", spNO3);
-        GameOver();
+        endWith(spNO3).GameOver();
     }
     // In love mode before the duet is ready the lead only starts singing.
     counter = counter + 1;
@@ -56,10 +55,7 @@ void NanZhu22::chang() {
 
 void NanZhu22::mao() {
     const Lead names = lead();
-    CloseObj(names.idle);
-    OpenObj(names.withCat);
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({names.idle}, {names.withCat}, spNO).GameOver();
 }
 
 }  // namespace game

@@ -11,8 +11,7 @@ void BaoBiao23::wanyx() {
     OpenObj("baolang");
     CloseObj("meimei");
     OpenObj("mmkai");
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     moveX("baolang", 985, 2.4f, Ease::Linear);
     moveX("mmkai", 1190, 2.4f, Ease::Linear).then(&BaoBiao23::gone);
 }

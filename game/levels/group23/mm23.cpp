@@ -11,10 +11,7 @@ void MM23::PlayAction() {
 }
 
 void MM23::bukaixin() {
-    CloseObj("meimei");
-    OpenObj("mmbk");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"meimei"}, {"mmbk"}, spNO).GameOver();
 }
 
 }  // namespace game

@@ -14,15 +14,9 @@ void NanZhu23::PlayAction() {
 
 void NanZhu23::kaixin() {
     if (BaoBiao23::instance->isOpen) {
-        CloseObj({"nvzhu", "nanzhu"});
-        OpenObj({"nankai", "nvkai"});
-        setPicture("success", spYES);
-        GameCompelete("小黄鸭");
+        endWith({"nvzhu", "nanzhu"}, {"nankai", "nvkai"}, spYES).GameCompelete("小黄鸭");
     } else {
-        CloseObj("nanzhu");
-        OpenObj("nansq");
-        setPicture("failed2", spNO);
-        GameOver();
+        endWith({"nanzhu"}, {"nansq"}, spNO).GameOver();
     }
 }
 

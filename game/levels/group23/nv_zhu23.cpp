@@ -13,16 +13,14 @@ void NvZhu23::PlayAction() {
 void NvZhu23::nvlang() {
     CloseObj({"nvzhu", "meimei"});
     OpenObj({"nvlang", "mmkai2"});
-    if (isLocked()) return;
-    lock();
+    if (!takeLock()) return;
     moveX("nvlang", -936, 2.4f, Ease::Linear);
     moveX("mmkai2", -1058, 2.4f, Ease::Linear).then(&NvZhu23::gone);
 }
 
 void NvZhu23::gone() {
     unlock();
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith(spNO).GameOver();
 }
 
 }  // namespace game

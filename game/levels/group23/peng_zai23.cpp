@@ -9,9 +9,7 @@ void PengZai23::bind(engine::Binder<PengZai23>& b) {
 void PengZai23::onClick() {
     CloseObj("nanzhu");
     OpenObj("nansq");
-    CloseObj("huapen");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"huapen"}, {}, spNO).GameOver();
 }
 
 }  // namespace game

@@ -16,32 +16,21 @@ void NvZhu24::PlayAction() {
     ConstainIdOnce(180, &NvZhu24::shan);
 }
 
-void NvZhu24::change(const char* herLook, Sprite picture) {
-    CloseObj({"nanzhu", "nvzhu"});
-    OpenObj({"nans", herLook});
-    setPicture("failed2", std::move(picture));
-}
-
+// Each outfit but the couple's: both leads leave the stage for a picture of her in it.
 void NvZhu24::bai2() {
-    change("nvku", spNO2);
-    GameOver();
+    endWith({"nanzhu", "nvzhu"}, {"nans", "nvku"}, spNO2).GameOver();
 }
 
 void NvZhu24::bai() {
-    change("nvgupu", spNO);
-    GameOver("变装舞会");
+    endWith({"nanzhu", "nvzhu"}, {"nans", "nvgupu"}, spNO).GameOver("变装舞会");
 }
 
 void NvZhu24::bai3() {
-    change("nvcku", spNO3);
-    GameOver("彩虹裙");
+    endWith({"nanzhu", "nvzhu"}, {"nans", "nvcku"}, spNO3).GameOver("彩虹裙");
 }
 
 void NvZhu24::shan() {
-    CloseObj({"nanzhu", "nvzhu"});
-    OpenObj({"nvxiao", "nanxiao"});
-    setPicture("success", spYES);
-    GameCompelete("情侣装");
+    endWith({"nanzhu", "nvzhu"}, {"nvxiao", "nanxiao"}, spYES).GameCompelete("情侣装");
 }
 
 }  // namespace game

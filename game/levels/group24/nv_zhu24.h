@@ -24,10 +24,6 @@ public:
     void shan();
 
     static void bind(engine::Binder<NvZhu24>& b);
-
-private:
-    // The two leads leave the stage for the outfit's picture.
-    void change(const char* herLook, Sprite picture);
 };
 
 }  // namespace game

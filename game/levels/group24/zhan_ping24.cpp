@@ -7,10 +7,7 @@ void ZhanPing24::bind(engine::Binder<ZhanPing24>& b) {
 }
 
 void ZhanPing24::onClick() {
-    CloseObj("nanzhu");
-    OpenObj("nans");
-    setPicture("failed2", spNO);
-    GameOver();
+    endWith({"nanzhu"}, {"nans"}, spNO).GameOver();
 }
 
 }  // namespace game
