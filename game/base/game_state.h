@@ -10,8 +10,8 @@ namespace game {
 // What the game-wide manager (GameManager, game/core/) keeps for the whole run and the
 // subsystems under it read: the music and effect switches, the hint texts of the current
 // language, the merge rules, and the fresh start after a language change. The manager
-// registers it, so sound, the item bar, the hints and the language switch reach it as
-// GameState::current() without the manager and everything the manager includes.
+// registers it: GameState::current() is the manager's Instance, so sound, the item bar, the
+// hints and the language switch reach it without the manager and everything it includes.
 class GameState : public Registered<GameState> {
 public:
     int bgm = 1;     // music on (1) or off (0), as stored in "Bgm"

@@ -6,6 +6,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "game/base/item_slot.h"
 #include "game/base/registered.h"
 
 namespace engine {
@@ -20,8 +21,8 @@ class ItemGrid;  // an item-bar slot, game/inventory/item_grid.h
 // The play state of one play of a level, as the item bar, the props, the scripted objects
 // and the tutorial share it: the held slot, the pending drop reaction, the input gate, the
 // level's named objects and its ending. The play controller (UIGameManager, game/core/) owns
-// it and registers it for the play scene's life, so those subsystems reach it as
-// PlayState::current() without the controller and everything the controller includes.
+// it and registers it: PlayState::current() is the controller's Instance, so those subsystems
+// reach it without the controller and everything the controller includes.
 class PlayState : public Registered<PlayState> {
 public:
     // The item-bar slot being dragged, or none. Its icon is the slot's child object "icon".
@@ -41,6 +42,8 @@ public:
     // The object a release of the dragged item at the finger would hand it to, this frame
     // (0: none); it shows that with a tint.
     virtual engine::InstanceId dropTarget() const = 0;
+    // currentItemGrid as props and scripted objects handle it, or none.
+    virtual ItemSlot* heldSlot() const = 0;
     // The named object `name` of the current level scene, shown or hidden, or none.
     virtual engine::GameObject* GetObj(const std::string& name) const = 0;
 

@@ -24,7 +24,7 @@ constexpr const char* kStorePageSetting = "storePage";
 
 void GameManager::awake() {
     Singleton1::awake();
-    if (Instance.get() == this) registerAs(*this);
+    answerWith<GameManager>();
     Init();
 }
 

@@ -50,7 +50,7 @@ void hideRect() {
 
 void UIGameManager::awake() {
     Singleton1::awake();
-    if (Instance.get() == this) registerAs(*this);
+    answerWith<UIGameManager>();
 }
 
 void UIGameManager::start() {
@@ -136,6 +136,10 @@ void UIGameManager::LoadLevel() {
 }
 
 // ---- the item bar -------------------------------------------------------------------------
+
+ItemSlot* UIGameManager::heldSlot() const {
+    return currentItemGrid.get();
+}
 
 void UIGameManager::OpenTipPanel(std::shared_ptr<engine::Picture> itemSprite,
                                  std::function<void()> mBack) {

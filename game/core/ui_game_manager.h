@@ -38,8 +38,8 @@ public:
     engine::Ref<engine::GameObject> SuccessPanel;  // its object is named "Success"
     engine::Ref<engine::GameObject> FailedPanel;
     engine::Ref<engine::GameObject> ItemPack;  // the item bar
-    std::vector<engine::Vec3> imagePosition;  // the current level's background positions
-    engine::Ref<engine::GameObject> title;    // the title bar, hidden on the tutorial level
+    std::vector<engine::Vec3> imagePosition;   // the current level's background positions
+    engine::Ref<engine::GameObject> title;     // the title bar, hidden on the tutorial level
     engine::Ref<engine::GameObject> loadPanel;
     engine::Ref<engine::Text> levelText;
     engine::Ref<Scene> scene;                      // the current level's scene
@@ -53,6 +53,7 @@ public:
     // The object a release of the dragged item at the finger would hand it to, this frame
     // (0: none); it shows that with a tint.
     engine::InstanceId dropTarget() const override { return dropTargetId_; }
+    ItemSlot* heldSlot() const override;
 
     // Shows the current level's scene (only it) and places its background.
     void LoadLevel();
@@ -104,7 +105,7 @@ public:
     static void bind(engine::Binder<UIGameManager>& b);
 
 protected:
-    // Registers the play state of the scene's one controller.
+    // Makes the registered controller (Instance) the answer of PlayState::current().
     void awake() override;
     // The start of play.
     void start() override;

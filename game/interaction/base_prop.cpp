@@ -83,7 +83,7 @@ void BaseProp::CloseImageRaycast(const SceneTarget& target) {
 // ---- the held item ------------------------------------------------------------------------
 
 ItemSlot* BaseProp::heldSlot() const {
-    return ItemBar::current() ? ItemBar::current()->heldSlot() : nullptr;
+    return PlayState::current() ? PlayState::current()->heldSlot() : nullptr;
 }
 
 bool BaseProp::isHolding(int id) const {

@@ -1,6 +1,6 @@
 #include "game/interaction/drag_event.h"
 
-#include "game/interaction/item_bar.h"
+#include "game/base/play_state.h"
 #include "game/interaction/play_helpers.h"
 
 namespace game {
@@ -13,8 +13,7 @@ void DragEvent::onPointerEnter(const engine::PointerEvent&) {
 
 void DragEvent::PlayAction() {
     if (!isGameUnlocked()) return;
-    ItemBar* bar = ItemBar::current();
-    if (ItemSlot* held = bar ? bar->heldSlot() : nullptr) held->TakeAway();
+    if (ItemSlot* held = PlayState::get().heldSlot()) held->TakeAway();
 }
 
 void DragEvent::bind(engine::Binder<DragEvent>& b) {

@@ -7,7 +7,7 @@
 #include "engine/input/pointer_events.h"
 #include "engine/ui/image.h"
 #include "game/base/item.h"
-#include "game/interaction/item_bar.h"
+#include "game/base/item_slot.h"
 #include "game/interaction/prop.h"
 
 namespace game {

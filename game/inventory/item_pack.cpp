@@ -18,7 +18,7 @@ constexpr int kMergedPictureOffset = 100;
 
 void ItemPack::awake() {
     Singleton1::awake();
-    if (Instance.get() == this) registerAs(*this);
+    answerWith<ItemPack>();
     gameObject().setActive(false);
 }
 
@@ -106,10 +106,6 @@ void ItemPack::CloseTip() {
 }
 
 // ---- looking and taking -------------------------------------------------------------------
-
-ItemSlot* ItemPack::heldSlot() const {
-    return PlayState::current() ? PlayState::current()->currentItemGrid.get() : nullptr;
-}
 
 ItemGrid* ItemPack::firstEmpty() const {
     for (const auto& slot : itemGrids)

@@ -47,8 +47,6 @@ public:
     // on the merge slot: into the empty merge slot, or merged with what it holds when the
     // merge table lists the pair, or else nothing.
     void PutInMerge(const Prop& prop);
-    // The play state's currentItemGrid, or none.
-    ItemSlot* heldSlot() const override;
     // Stores the obtained-item key "Item" + id the first time the item is obtained.
     void recordObtained(int id);
 
