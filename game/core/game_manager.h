@@ -31,7 +31,7 @@ public:
     int maxPage = 0;         // level-selection pages, set by Init
     int currenMaxLevel = 0;  // the highest unlocked chapter, as stored in "ZQcurrentMaxLevel"
     // bgm and effect, the music and effect switches, are the game state's.
-    TipDataAll tipDataAll;   // scene data: one hint table per language
+    TipDataAll tipDataAll;  // scene data: one hint table per language
     // Scene data: the chapter pictures of level selection.
     LevelIconGrounp _levelIconGrounp;
     engine::Ref<engine::GameObject> quan;    // scene data: template of the tap ring
