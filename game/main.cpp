@@ -167,8 +167,9 @@ const Option kOptions[] = {
     {"--scene", "NAME", "the scene the app starts in (the boot redirect leads to Init)",
      [](Options& o, Values& v) { return v.text(o.scene); }},
     {"--scenario", "FILE",
-     "play the scenario FILE headless with a store of its own, report\n"
-     "what failed and exit non-zero on a failure (tests/scenarios/README.md)",
+     "play the scenario FILE (a text file of at most 1 MiB) headless with\n"
+     "a store of its own, report what failed and exit non-zero on a\n"
+     "failure (tests/scenarios/README.md)",
      [](Options& o, Values& v) { return v.text(o.scenario); }},
     {"--version", "", "print the game's version",
      [](Options&, Values&) -> Problem {
@@ -176,8 +177,9 @@ const Option kOptions[] = {
          std::exit(0);
      }},
     {"--log", "FILE",
-     "append every log line to FILE as well (a scenario keeps the console\n"
-     "for its report and shows only the log's last lines)",
+     "append every log line to FILE (a regular file, or a device such as\n"
+     "/dev/null) as well (a scenario keeps the console for its report and\n"
+     "shows only the log's last lines)",
      [](Options& o, Values& v) { return v.text(o.logFile); }},
     {"--explore", "N|all",
      "explore level N (or every implemented level) headless: every\n"
@@ -288,14 +290,13 @@ int runSoak(Options& options) {
 int playScenario(const Options& options) {
     game::ScenarioOptions scenario;
     setUpGames(scenario, options);
-    bool saved = true;
     if (options.screenshotSeconds)
-        scenario.atEnd = [&](engine::HeadlessDriver& driver) {
+        scenario.atEnd = [&](engine::HeadlessDriver& driver) -> std::optional<std::string> {
             driver.advance(*options.screenshotSeconds);
-            saved = engine::renderToPng(driver.world(), options.screenshotFile);
+            if (engine::renderToPng(driver.world(), options.screenshotFile)) return std::nullopt;
+            return "the screenshot " + options.screenshotFile + " cannot be written";
         };
-    const int status = game::runScenarioFile(options.scenario, scenario, std::cout);
-    return status == game::kScenarioPassed && !saved ? game::kScenarioFailed : status;
+    return game::runScenarioFile(options.scenario, scenario, std::cout);
 }
 
 }  // namespace

@@ -1,10 +1,16 @@
 #include "engine/log/log.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <deque>
-#include <fstream>
 #include <map>
+#include <memory>
 
 #include "engine/log/loop_thread.h"
 #include "engine/log/printable_for_log.h"
@@ -18,7 +24,7 @@ struct LogState {
     std::vector<std::string> errorLines;  // the first kKeptLines errors since the last clear
     size_t errors = 0;
     bool echo = true;
-    std::ofstream file;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file{nullptr, std::fclose};
     std::map<Log::ListenerId, std::function<void(LogLevel, std::string_view)>> listeners;
     Log::ListenerId nextListener = 1;
 };
@@ -42,6 +48,35 @@ const char* prefix(LogLevel level) {
     return "";
 }
 
+// Opens `file` for appending (made when missing), or answers -1 and why not. A regular file or
+// a character device (a terminal, /dev/null) will do: a FIFO would stop the game at the open or
+// at the first line until someone reads it, and a folder or a socket keeps no log. The open does
+// not block and the file is checked as opened, so nothing can swap a FIFO in between.
+int openForAppending(const std::filesystem::path& file, std::string& why) {
+    const std::string refused = "it is not a regular file or a device";
+    const auto canKeepTheLog = [](const struct stat& status) {
+        return S_ISREG(status.st_mode) || S_ISCHR(status.st_mode);
+    };
+    struct stat status {};
+    if (::stat(file.c_str(), &status) == 0 && !canKeepTheLog(status)) {
+        why = refused;
+        return -1;
+    }
+    const int fd =
+        ::open(file.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        why = errno == ENXIO ? refused : std::strerror(errno);
+        return -1;
+    }
+    if (::fstat(fd, &status) != 0 || !canKeepTheLog(status)) {
+        why = refused;
+        ::close(fd);
+        return -1;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
 }  // namespace
 
 void Log::write(LogLevel level, std::string_view text) {
@@ -56,7 +91,10 @@ void Log::write(LogLevel level, std::string_view text) {
         if (s.errorLines.size() < kKeptLines) s.errorLines.emplace_back(line);
     }
     if (s.echo) std::fprintf(stderr, "%s%.*s\n", prefix(level), int(line.size()), line.data());
-    if (s.file.is_open()) s.file << prefix(level) << line << '\n' << std::flush;
+    if (s.file) {
+        std::fprintf(s.file.get(), "%s%.*s\n", prefix(level), int(line.size()), line.data());
+        std::fflush(s.file.get());
+    }
     // A listener may add or remove listeners (or log): walk a copy of the ids.
     std::vector<ListenerId> ids;
     for (const auto& entry : s.listeners) ids.push_back(entry.first);
@@ -109,11 +147,18 @@ void Log::setEchoToStderr(bool echo) {
 
 bool Log::setFile(const std::filesystem::path& file) {
     LogState& s = state();
-    s.file.close();
+    s.file.reset();
     if (file.empty()) return true;
-    s.file.open(file, std::ios::app);
-    if (s.file.is_open()) return true;
-    std::fprintf(stderr, "error: cannot write the log file %s\n", file.string().c_str());
+    std::string why;
+    if (const int fd = openForAppending(file, why); fd >= 0) {
+        s.file.reset(::fdopen(fd, "a"));
+        if (s.file) return true;
+        why = std::strerror(errno);
+        ::close(fd);
+    }
+    const std::string line =
+        printableForLog("cannot write the log file " + file.string() + ": " + why);
+    std::fprintf(stderr, "error: %s\n", line.c_str());
     return false;
 }
 

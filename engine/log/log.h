@@ -47,7 +47,9 @@ public:
     // Tests silence stderr to keep their output readable; the capture still records.
     static void setEchoToStderr(bool echo);
     // Appends every line, with its level prefix, to `file` from now on (an empty path stops
-    // it). False, with stderr told why, when the file cannot be opened.
+    // it). False, with stderr told why, when the file cannot be opened or is neither a
+    // regular file nor a device such as /dev/null (a FIFO, a folder): a log file never blocks
+    // the game.
     static bool setFile(const std::filesystem::path& file);
 
     // Listeners hear every line as it is written (without the prefix), until removed.

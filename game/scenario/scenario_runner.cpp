@@ -7,6 +7,7 @@
 #include "engine/headless/headless_driver.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/pointer_events.h"
+#include "engine/log/printable_for_log.h"
 #include "engine/store/store.h"
 #include "engine/system/system_services.h"
 #include "engine/ui/button.h"
@@ -85,7 +86,9 @@ int ScenarioRunner::run(const std::vector<ScenarioCommand>& commands) {
     for (const ScenarioCommand& command : commands) {
         if (Outcome problem = perform(command)) {
             ++failures;
-            report_ << fileLabel_ << ":" << command.line << ": " << command.text << ": " << *problem
+            // Written as the log writes its lines: a hostile file's ESC or NUL as \xNN.
+            report_ << engine::printableForLog(fileLabel_ + ":" + std::to_string(command.line) +
+                                               ": " + command.text + ": " + *problem)
                     << "\n";
         }
     }
@@ -100,8 +103,7 @@ ScenarioRunner::Outcome ScenarioRunner::perform(const ScenarioCommand& command) 
     if (command.isExpectation()) return unmetExpectation(command, driver_->world());
     const std::vector<std::string>& words = command.words;
     // Once the game has quit, nobody can play it any more.
-    if (command.verb != ScenarioVerb::Store && command.verb != ScenarioVerb::Language &&
-        command.verb != ScenarioVerb::Wait && engine::System::quitRequested())
+    if (command.verb != ScenarioVerb::Wait && engine::System::quitRequested())
         return std::string("the game has quit");
     switch (command.verb) {
         case ScenarioVerb::Store:
@@ -174,6 +176,9 @@ ScenarioRunner::Outcome ScenarioRunner::play(int level) {
                quoted(world.activeSceneName());
     driver_->frames(1);  // the start of play
     if (!UIGameManager::Instance) return std::string("the play scene has no play controller");
+    // Level 0 is the opening, which has no level scene of its own.
+    if (level != 0 && !UIGameManager::Instance->scene)
+        return "the play scene has no level " + std::to_string(level) + " to play";
     auto loadingPanelGone = [] {
         const UIGameManager* controller = UIGameManager::Instance.get();
         return !controller || !controller->loadPanel || !controller->loadPanel->activeInHierarchy();

@@ -33,8 +33,8 @@ struct ScenarioOptions {
     // Runs once the game is installed, before the first command (tests add scenes or types).
     std::function<void(engine::HeadlessDriver&)> prepare;
     // Runs once every command has been played, on the game as the scenario left it (the
-    // game's --screenshot saves the screen then).
-    std::function<void(engine::HeadlessDriver&)> atEnd;
+    // game's --screenshot saves the screen then); a problem it answers fails the run.
+    std::function<std::optional<std::string>(engine::HeadlessDriver&)> atEnd;
 };
 
 // Plays scenario commands on the headless engine the way a player would: every tap, pick and

@@ -21,20 +21,38 @@ void visit(engine::GameObject& object, const std::function<void(engine::GameObje
     for (const auto& child : object.children()) visit(*child, fn);
 }
 
-bool carries(const engine::GameObject& object, const engine::TypeInfo& type) {
-    for (const auto& component : object.components())
-        if (component->type().isA(type)) return true;
-    return false;
-}
+using ObjectTest = std::function<bool(const engine::GameObject&)>;
 
 // The first object, in drawing order, that `matches`.
-engine::GameObject* firstObject(const engine::World& world,
-                                const std::function<bool(const engine::GameObject&)>& matches) {
+engine::GameObject* firstObject(const engine::World& world, const ObjectTest& matches) {
     engine::GameObject* found = nullptr;
     forEachObject(world, [&](engine::GameObject& object) {
         if (!found && matches(object)) found = &object;
     });
     return found;
+}
+
+bool carriesExactly(const engine::GameObject& object, const engine::TypeInfo& type) {
+    for (const auto& component : object.components())
+        if (&component->type() == &type) return true;
+    return false;
+}
+
+bool carriesDerived(const engine::GameObject& object, const engine::TypeInfo& type) {
+    for (const auto& component : object.components())
+        if (component->type().isA(type)) return true;
+    return false;
+}
+
+// The objects a component type name means: those whose component is of exactly that type
+// (`NanZhu22` is the male lead, not the female lead, whose `NvZhu22` derives from it); only
+// when no object at all, shown or hidden, carries exactly that type do derived types count.
+ObjectTest carrierOf(const engine::World& world, const engine::TypeInfo& type) {
+    const bool exact = firstObject(
+        world, [&](const engine::GameObject& object) { return carriesExactly(object, type); });
+    return [&type, exact](const engine::GameObject& object) {
+        return exact ? carriesExactly(object, type) : carriesDerived(object, type);
+    };
 }
 
 bool takesTaps(const engine::GameObject& object) {
@@ -70,8 +88,9 @@ engine::GameObject* findShown(const engine::World& world, std::string_view name)
         return named;
     const engine::TypeInfo* type = engine::Registry::find(name);
     if (!type) return nullptr;
+    const ObjectTest carrier = carrierOf(world, *type);
     return firstObject(world, [&](const engine::GameObject& object) {
-        return carries(object, *type) && isShown(object);
+        return carrier(object) && isShown(object);
     });
 }
 
@@ -88,8 +107,7 @@ std::string whyNotShown(const engine::World& world, std::string_view name) {
         return quotedName + " is hidden (" + hidden->path() + ")";
     const engine::TypeInfo* type = engine::Registry::find(name);
     if (!type) return "no object named " + quotedName + " and no component type of that name";
-    if (engine::GameObject* hidden = firstObject(
-            world, [&](const engine::GameObject& object) { return carries(object, *type); }))
+    if (engine::GameObject* hidden = firstObject(world, carrierOf(world, *type)))
         return "the object carrying " + quotedName + " is hidden (" + hidden->path() + ")";
     return "no object carries a " + quotedName + " component";
 }

@@ -16,7 +16,8 @@ namespace game {
 
 // What a player sees of the running scenes, for the scenario runner. NAME in a scenario is a
 // scene-object name or, when no object has that name, a component type name meaning the
-// object that carries such a component.
+// objects that carry a component of exactly that type, or, when none does, of a type derived
+// from it.
 
 // Shown: active in the hierarchy, and not faded to nothing by a group (opacity 0) on it or
 // above it, as a picked-up prop with a fader is.
@@ -26,7 +27,8 @@ bool isShown(const engine::GameObject& object);
 void forEachObject(const engine::World& world, const std::function<void(engine::GameObject&)>& fn);
 
 // The first shown object (in drawing order) called `name`, or else carrying a component of
-// the type `name` (or of a type derived from it); none when there is no such shown object.
+// the type `name` (of a type derived from it only when no object carries exactly that type);
+// none when there is no such shown object.
 engine::GameObject* findShown(const engine::World& world, std::string_view name);
 
 // Whether some object, shown or hidden, has that name, or `name` is a component type.

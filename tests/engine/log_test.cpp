@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -130,10 +131,22 @@ TEST_F(LogTest, ControlCharactersAndBytesThatAreNotUtf8AreEscapedInEveryOutput) 
     std::filesystem::remove(file);
 }
 
-TEST_F(LogTest, AnUnwritableFileIsRefused) {
-    EXPECT_FALSE(Log::setFile("/nonexistent-folder/log.txt"));
-    Log::info("still logged");
-    EXPECT_TRUE(Log::contains("still logged"));
+// A FIFO nobody reads would stop the game at the open (or at the first line) for ever, a folder
+// keeps nothing: both are refused and the game goes on logging. A device such as /dev/null,
+// which outside scripts pass to throw the log away, is taken.
+TEST_F(LogTest, AFileThatCannotKeepTheLogIsRefusedWithoutBlocking) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("lovedrops_log_fifo_" + std::to_string(getpid()));
+    std::filesystem::create_directories(folder);
+    ASSERT_EQ(mkfifo((folder / "fifo").c_str(), 0600), 0);
+    for (const std::filesystem::path& file :
+         {folder / "fifo", folder, std::filesystem::path("/nonexistent-folder/log.txt")}) {
+        EXPECT_FALSE(Log::setFile(file)) << file;
+        Log::info("still logged");
+        EXPECT_TRUE(Log::contains("still logged"));
+    }
+    EXPECT_TRUE(Log::setFile("/dev/null"));
+    std::filesystem::remove_all(folder);
 }
 
 // What is loop thread only stops a debug build at once when another thread calls it, naming the

@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cmath>
 #include <filesystem>
@@ -229,6 +230,21 @@ TEST_F(RenderTest, SameSceneGivesIdenticalFiles) {
     const std::string second = readBytes(shoot("second.png"));
     ASSERT_FALSE(first.empty());
     EXPECT_TRUE(first == second);
+}
+
+// A screenshot that does not reach its file is a failure, never "written": a full device
+// (the last bytes fail only when the file is closed), a folder, a FIFO nobody reads (which
+// must not block), a missing folder.
+TEST_F(RenderTest, AScreenshotThatCannotBeWrittenIsAFailure) {
+    buildFixtureScene();
+    const fs::path fifo = dir_ / "fifo.png";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    for (const fs::path& file : {fs::path("/dev/full"), dir_, fifo, dir_ / "missing" / "a.png"}) {
+        Log::clearCaptured();
+        EXPECT_FALSE(renderToPng(world_, file)) << file;
+        EXPECT_TRUE(Log::contains("screenshot " + file.string() + " cannot be written")) << file;
+        EXPECT_FALSE(Log::contains("written to")) << file;
+    }
 }
 
 TEST_F(RenderTest, CharactersMissingFromThePrimaryFaceComeFromTheOthers) {

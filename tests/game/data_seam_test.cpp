@@ -70,8 +70,9 @@ TEST_F(DataSeam, TheWholeGamePlaysFromAnArchiveThatIsNoFolder) {
     const std::filesystem::path screenshot =
         std::filesystem::temp_directory_path() / "lovedrops_data_seam.png";
     bool drawn = false;
-    options.atEnd = [&](engine::HeadlessDriver& driver) {
+    options.atEnd = [&](engine::HeadlessDriver& driver) -> std::optional<std::string> {
         drawn = engine::renderToPng(driver.world(), screenshot);  // pictures and fonts decoded
+        return std::nullopt;
     };
     std::ostringstream report;
     const int status = game::runScenarioFile(
