@@ -263,8 +263,9 @@ protected:
         game::ScenarioOptions options;
         options.dataRoot = folders_.data;
         std::string fallback;
-        options.atEnd = [&](engine::HeadlessDriver& driver) {
+        options.atEnd = [&](engine::HeadlessDriver& driver) -> std::optional<std::string> {
             if (c.fallback) fallback = c.fallback(driver);
+            return std::nullopt;
         };
         std::ostringstream report;
         const int status = game::runScenarioFile(scenario, options, report);
