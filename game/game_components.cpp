@@ -162,6 +162,7 @@
 #include "game/screens/scene_test.h"
 #include "game/screens/start_game.h"
 #include "game/screens/start_panel.h"
+#include "game/screens/story_end_card.h"
 #include "game/screens/test.h"
 #include "game/screens/version_label.h"
 
@@ -343,6 +344,7 @@ void registerGameComponents() {
     engine::Registry::add<Failed>();
     engine::Registry::add<Over>();
     engine::Registry::add<Fanhui>();
+    engine::Registry::add<StoryEndCard>();
 }
 
 }  // namespace game

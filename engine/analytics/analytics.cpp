@@ -26,7 +26,7 @@ AnalyticsState& state() {
 
 const std::filesystem::path& eventFile() {
     AnalyticsState& s = state();
-    if (!s.file) s.file = userDataDirectory() / "analytics.jsonl";
+    if (!s.file) s.file = playerFilesDirectory() / "analytics.jsonl";
     return *s.file;
 }
 

@@ -12,6 +12,7 @@
 #include "engine/scene/scene_library.h"
 #include "engine/store/store.h"
 #include "engine/system/system_services.h"
+#include "engine/system/url_opener.h"
 #include "engine/system/user_data_directory.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/web/http_requests.h"
@@ -27,10 +28,17 @@ Engine::Engine(const EngineOptions& options) : world_(std::make_unique<World>())
         StartupTiming::Scope opening(StartupTiming::Phase::Store);
         Store::open(options.storePath.empty() ? userDataDirectory() / "store.sqlite"
                                               : options.storePath);
+        // Screenshots and analytics go beside a store the run names, not among the player's.
+        setPlayerFilesDirectory(options.storePath.empty()
+                                    ? std::filesystem::path()
+                                    : std::filesystem::absolute(options.storePath).parent_path());
     }
 
     world_->setSceneBuilder(buildSceneFromFile);
-    world_->addSystem(World::Phase::BeforeUpdate, [](float) { HttpRequests::poll(); });
+    world_->addSystem(World::Phase::BeforeUpdate, [](float) {
+        HttpRequests::poll();
+        pollUrlOpeners();
+    });
     Input::install(*world_);
     TweenManager::install(*world_);
     world_->addSystem(World::Phase::AfterUpdate, [](float seconds) { Audio::advance(seconds); });
@@ -41,6 +49,7 @@ Engine::~Engine() {
     world_.reset();
     HttpRequests::shutdown();
     Store::close();
+    setPlayerFilesDirectory({});
 }
 
 void Engine::frame(float seconds) {

@@ -18,13 +18,14 @@ namespace {
 
 struct FaceFiles {
     const char* dataFile;         // under <data root>/fonts
-    int indexInDebianCollection;  // the face's position in NotoSansCJK-Regular.ttc
+    int indexInDebianCollection;  // the face's position in NotoSansCJK-Regular.ttc; -1: none
 };
 
-constexpr FaceFiles kFaceFiles[] = {{"LoveDrops-SC.otf", 2},
-                                    {"LoveDrops-TC.otf", 3},
-                                    {"LoveDrops-JP.otf", 0},
-                                    {"LoveDrops-KR.otf", 1}};
+constexpr FaceFiles kFaceFiles[kFontFaceCount] = {{"LoveDrops-SC.otf", 2},
+                                                  {"LoveDrops-TC.otf", 3},
+                                                  {"LoveDrops-JP.otf", 0},
+                                                  {"LoveDrops-KR.otf", 1},
+                                                  {"NotoSans-Regular.ttf", -1}};
 
 const char* const kDebianCollection = "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc";
 
@@ -112,13 +113,17 @@ private:
         if (std::optional<std::string> bytes = DataFiles::read(own)) {
             loaded.file = own.string();
             loaded.bytes.assign(bytes->begin(), bytes->end());
-        } else if (std::filesystem::is_regular_file(kDebianCollection, error)) {
+        } else if (names.indexInDebianCollection >= 0 &&
+                   std::filesystem::is_regular_file(kDebianCollection, error)) {
             Log::warning("font " + missing + "; using " + kDebianCollection);
             loaded.file = kDebianCollection;
             loaded.bytes = readFile(kDebianCollection);
             loaded.index = names.indexInDebianCollection;
         } else {
-            Log::error("font " + missing + " and " + kDebianCollection + " is missing too" +
+            Log::error("font " + missing +
+                       (names.indexInDebianCollection >= 0
+                            ? std::string(" and so is ") + kDebianCollection
+                            : std::string()) +
                        "; texts in this face are not drawn");
             return nullptr;
         }
@@ -135,7 +140,7 @@ private:
         for (auto& [key, font] : fonts_)
             if (font) TTF_CloseFont(font);
         fonts_.clear();
-        for (size_t i = 0; i < 4; ++i) {
+        for (size_t i = 0; i < kFontFaceCount; ++i) {
             if (faces_[i]) TTF_CloseFont(faces_[i]->probe);
             faces_[i].reset();
             looked_[i] = false;
@@ -144,8 +149,8 @@ private:
 
     std::filesystem::path root_;
     std::map<FontKey, TTF_Font*> fonts_;
-    std::optional<LoadedFace> faces_[4];  // by FontFace
-    bool looked_[4] = {};
+    std::optional<LoadedFace> faces_[kFontFaceCount];  // by FontFace
+    bool looked_[kFontFaceCount] = {};
     bool ttfStarted_ = false;
 };
 
@@ -164,12 +169,12 @@ FontFace Fonts::primaryFace() {
     return cache().primary;
 }
 
-std::array<FontFace, 4> Fonts::fallbackChain(char32_t codePoint) {
+std::array<FontFace, kFontFaceCount> Fonts::fallbackChain(char32_t codePoint) {
     const bool hangul = (codePoint >= 0x1100 && codePoint <= 0x11FF) ||
                         (codePoint >= 0x3130 && codePoint <= 0x318F) ||
                         (codePoint >= 0xAC00 && codePoint <= 0xD7AF);
     const bool kana = codePoint >= 0x3040 && codePoint <= 0x30FF;
-    std::array<FontFace, 4> chain{primaryFace()};
+    std::array<FontFace, kFontFaceCount> chain{primaryFace()};
     size_t next = 1;
     auto add = [&](FontFace face) {
         for (size_t i = 0; i < next; ++i)
@@ -179,7 +184,7 @@ std::array<FontFace, 4> Fonts::fallbackChain(char32_t codePoint) {
     if (hangul) add(FontFace::Korean);
     if (kana) add(FontFace::Japanese);
     for (FontFace face : {FontFace::SimplifiedChinese, FontFace::TraditionalChinese,
-                          FontFace::Japanese, FontFace::Korean})
+                          FontFace::Japanese, FontFace::Korean, FontFace::Latin})
         add(face);
     return chain;
 }

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include <cstring>
+
 #include "engine/log/log.h"
 #include "engine/ui/camera.h"
 
@@ -101,6 +103,16 @@ bool OffscreenCanvas::savePng(const std::filesystem::path& file) const {
         return false;
     }
     return true;
+}
+
+std::vector<uint32_t> OffscreenCanvas::pixels() const {
+    if (!renderer_) return {};
+    std::vector<uint32_t> frame(size_t(surface_->w) * size_t(surface_->h));
+    for (int y = 0; y < surface_->h; ++y) {
+        const auto* row = static_cast<const uint8_t*>(surface_->pixels) + y * surface_->pitch;
+        std::memcpy(&frame[size_t(y) * size_t(surface_->w)], row, size_t(surface_->w) * 4);
+    }
+    return frame;
 }
 
 bool renderToPng(const World& world, const std::filesystem::path& file) {

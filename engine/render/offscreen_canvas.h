@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/render/renderer.h"
 
@@ -26,6 +28,9 @@ public:
     void draw(const World& world);
     // The last drawn frame as a PNG; false (logged) when it cannot be written.
     bool savePng(const std::filesystem::path& file) const;
+
+    // The last drawn frame, row by row from the top left, 0xAARRGGBB; empty when not valid.
+    std::vector<uint32_t> pixels() const;
 
     const Renderer* renderer() const { return renderer_.get(); }
 

@@ -205,6 +205,9 @@ void Renderer::drawText(const Text& label, const Affine& toWorld, const Color& t
     style.align = label.align;
     if (label.wrap)
         style.wrapWidth = std::max(0, int(std::lround((rect.right - rect.left) * pixelsPerUnit)));
+    const Color outlineColor = label.outlineColor * tint;
+    if (label.outlineWidth > 0 && outlineColor.a > 0)
+        style.outlinePixels = std::max(1, int(std::lround(label.outlineWidth * pixelsPerUnit)));
     const TextureCache::TextTexture* made = textures_.text(label, style);
     if (made == nullptr) return;
 
@@ -212,12 +215,25 @@ void Renderer::drawText(const Text& label, const Affine& toWorld, const Color& t
     const float height = made->height / pixelsPerUnit;
     const float left = lerp(rect.left, rect.right - width, horizontalAnchor(label.align));
     const float top = lerp(rect.top, rect.bottom + height, verticalAnchor(label.align));
-    std::array<Vec2, 4> corners{view.toPixels(toWorld, {left, top}),
-                                view.toPixels(toWorld, {left + width, top}),
-                                view.toPixels(toWorld, {left + width, top - height}),
-                                view.toPixels(toWorld, {left, top - height})};
-    snapToPixels(corners, made->width, made->height);
-    drawQuad(&label, {made->texture, made->serial, false}, corners, color);
+    auto cornersAround = [&](float margin, int pixelWidth, int pixelHeight) {
+        std::array<Vec2, 4> corners{
+            view.toPixels(toWorld, {left - margin, top + margin}),
+            view.toPixels(toWorld, {left + width + margin, top + margin}),
+            view.toPixels(toWorld, {left + width + margin, top - height - margin}),
+            view.toPixels(toWorld, {left - margin, top - height - margin})};
+        snapToPixels(corners, pixelWidth, pixelHeight);
+        return corners;
+    };
+    if (made->outline) {
+        // The outline's own quad has its own key, as it is tinted differently from the text.
+        const int margin = style.outlinePixels;
+        drawQuad(&label.outlineColor, {made->outline, made->outlineSerial, false},
+                 cornersAround(float(margin) / pixelsPerUnit, made->width + 2 * margin,
+                               made->height + 2 * margin),
+                 outlineColor);
+    }
+    drawQuad(&label, {made->texture, made->serial, false},
+             cornersAround(0, made->width, made->height), color);
 }
 
 int Renderer::fittedFontSize(const Text& label, Vec2 box) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -85,8 +86,8 @@ private:
     }
 
     TextStyle style_;
-    std::array<TTF_Font*, 4> fonts_{};  // by FontFace
-    std::array<bool, 4> opened_{};
+    std::array<TTF_Font*, kFontFaceCount> fonts_{};  // by FontFace
+    std::array<bool, kFontFaceCount> opened_{};
 };
 
 }  // namespace
@@ -246,6 +247,43 @@ SurfacePtr rasterizeText(std::string_view text, const TextStyle& style, std::str
         }
     }
     return surface;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+SurfacePtr outlineOf(const SDL_Surface& glyphs, int radius) {
+    if (radius < 1 || glyphs.w <= 0 || glyphs.h <= 0) return nullptr;
+    SurfacePtr rim(SDL_CreateRGBSurfaceWithFormat(0, glyphs.w + 2 * radius, glyphs.h + 2 * radius,
+                                                  32, SDL_PIXELFORMAT_ARGB8888));
+    if (!rim || glyphs.format->format != SDL_PIXELFORMAT_ARGB8888) return nullptr;
+    auto alphaAt = [&](int x, int y) {
+        const auto* row = static_cast<const uint8_t*>(glyphs.pixels) + y * glyphs.pitch;
+        return uint8_t(reinterpret_cast<const uint32_t*>(row)[x] >> 24);
+    };
+    // Each output pixel takes the most opaque glyph pixel within the disc around it: row by row
+    // of the disc, the widest reach across at that height.
+    std::vector<int> reach(2 * radius + 1);
+    for (int dy = -radius; dy <= radius; ++dy)
+        reach[dy + radius] = int(std::lround(std::sqrt(float(radius * radius - dy * dy))));
+    for (int y = 0; y < rim->h; ++y) {
+        auto* out =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(rim->pixels) + y * rim->pitch);
+        for (int x = 0; x < rim->w; ++x) {
+            uint8_t most = 0;
+            for (int dy = -radius; dy <= radius && most < 255; ++dy) {
+                const int sy = y - radius + dy;
+                if (sy < 0 || sy >= glyphs.h) continue;
+                const int across = reach[dy + radius];
+                const int first = std::max(0, x - radius - across);
+                const int last = std::min(glyphs.w - 1, x - radius + across);
+                for (int sx = first; sx <= last; ++sx) most = std::max(most, alphaAt(sx, sy));
+            }
+            out[x] = (uint32_t(most) << 24) | 0xFFFFFFu;
+        }
+    }
+    return rim;
 }
 
 }  // namespace engine

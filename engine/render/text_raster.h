@@ -20,6 +20,7 @@ struct TextStyle {
     bool bold = false;
     TextAlign align = TextAlign::Center;  // only its horizontal part matters here
     std::optional<int> wrapWidth;         // pixels; none: lines break at '\n' only
+    int outlinePixels = 0;                // width of the outline drawn with it; 0: none
     friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
@@ -62,5 +63,10 @@ TextBlock layoutText(std::string_view text, const TextStyle& style);
 // beyond the bounds above is drawn cut, or not at all, with how in `overLimit` when given.
 SurfacePtr rasterizeText(std::string_view text, const TextStyle& style,
                          std::string* overLimit = nullptr);
+
+// The outline of a text drawn by rasterizeText: white where a glyph lies within `radius`
+// pixels (smoothed at the rim), on a surface `radius` pixels larger on every side. Null for a
+// radius under 1 or no pixels.
+SurfacePtr outlineOf(const SDL_Surface& glyphs, int radius);
 
 }  // namespace engine

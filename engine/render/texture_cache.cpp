@@ -69,7 +69,10 @@ TextureCache::TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
 
 TextureCache::~TextureCache() {
     for (auto& [id, entry] : pictures_) destroy(entry.made.texture);
-    for (auto& [owner, entry] : texts_) destroy(entry.made.texture);
+    for (auto& [owner, entry] : texts_) {
+        destroy(entry.made.texture);
+        destroy(entry.made.outline);
+    }
 }
 
 const TextureCache::PictureTexture* TextureCache::picture(const std::shared_ptr<Picture>& picture) {
@@ -105,6 +108,7 @@ const TextureCache::TextTexture* TextureCache::text(const Text& label, const Tex
                          entry.primaryFace == primary;
     if (!current) {
         destroy(entry.made.texture);
+        destroy(entry.made.outline);
         entry.made = {};
         entry.text = text;
         entry.style = style;
@@ -129,6 +133,14 @@ const TextureCache::TextTexture* TextureCache::text(const Text& label, const Tex
                 SDL_SetTextureBlendMode(entry.made.texture, SDL_BLENDMODE_BLEND);
                 SDL_SetTextureScaleMode(entry.made.texture, SDL_ScaleModeLinear);
             }
+            if (SurfacePtr rim = outlineOf(*block, style.outlinePixels)) {
+                entry.made.outline = SDL_CreateTextureFromSurface(renderer_, rim.get());
+                if (entry.made.outline) {
+                    entry.made.outlineSerial = ++lastSerial_;
+                    SDL_SetTextureBlendMode(entry.made.outline, SDL_BLENDMODE_BLEND);
+                    SDL_SetTextureScaleMode(entry.made.outline, SDL_ScaleModeLinear);
+                }
+            }
         }
     }
     return entry.made.texture ? &entry.made : nullptr;
@@ -146,6 +158,7 @@ void TextureCache::endFrame() {
     std::erase_if(texts_, [&](auto& item) {
         if (item.second.lastDrawn >= oldestKept) return false;
         destroy(item.second.made.texture);
+        destroy(item.second.made.outline);
         return true;
     });
     ++frame_;

@@ -49,6 +49,9 @@ public:
         uint64_t serial = 0;
         int width = 0;  // pixels
         int height = 0;
+        // With `style.outlinePixels`, the text's outline: that many pixels larger on every side.
+        SDL_Texture* outline = nullptr;
+        uint64_t outlineSerial = 0;
     };
     // The texture of `label`'s text drawn in `style`. Null when nothing would show. A text
     // beyond the raster's bounds (text_raster.h) is drawn cut, with an error naming the label.

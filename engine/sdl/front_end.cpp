@@ -106,6 +106,9 @@ bool playInWindow(Engine& engine, const FrontEndOptions& options) {
         const bool vsyncHeld = window->presentsWithVsync() && busy > kFramePeriod / 4;
         if (!vsyncHeld && busy < kFramePeriod) std::this_thread::sleep_for(kFramePeriod - busy);
     }
+    // The window goes at once (the second back key asked to quit): closing the sound device,
+    // SDL and the store, which take a second or two, happens behind it.
+    window.reset();
     return true;
 }
 

@@ -118,7 +118,7 @@ void WindowEvents::saveScreenshot() const {
     char stamp[32];
     const std::time_t now = std::time(nullptr);
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", std::localtime(&now));
-    renderToPng(world_, userDataDirectory() / (std::string("screenshot-") + stamp + ".png"));
+    renderToPng(world_, playerFilesDirectory() / (std::string("screenshot-") + stamp + ".png"));
 }
 
 }  // namespace engine

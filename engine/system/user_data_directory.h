@@ -10,4 +10,10 @@ namespace engine {
 // returned, so the caller's own open fails softly.
 std::filesystem::path userDataDirectory();
 
+// Where the game writes its own files besides the store (analytics, screenshots): the folder of
+// the store when the run names one (`--store FILE`), else userDataDirectory(). Set by the
+// engine as it opens the store; an empty path goes back to the default.
+void setPlayerFilesDirectory(std::filesystem::path directory);
+std::filesystem::path playerFilesDirectory();
+
 }  // namespace engine

@@ -11,6 +11,8 @@ void Text::bind(Binder<Text>& b) {
         .field("bold", &Text::bold)
         .field("shrinkToFit", &Text::shrinkToFit)
         .field("padding", &Text::padding)
+        .field("outlineWidth", &Text::outlineWidth)
+        .field("outlineColor", &Text::outlineColor)
         .field("hitTest", &Text::hitTest);
 }
 

@@ -30,6 +30,8 @@ namespace engine {
 // `shrinkToFit` (labels on ribbons, pills and buttons) a text too large for the rectangle is
 // drawn smaller, down to half its size, until it fits (render/text_fit.h). `padding` keeps the
 // text that far inside every edge of the rectangle, for a label on its own picture (a pill).
+// An `outlineWidth` above 0 draws a rim of `outlineColor` that wide around every glyph, so a
+// label stays legible on any background (a title over a scene's picture).
 class Text : public Component {
     ENGINE_COMPONENT(Text, Component)
 public:
@@ -44,7 +46,9 @@ public:
     bool wrap = true;
     bool bold = false;
     bool shrinkToFit = false;
-    float padding = 0;     // canvas units
+    float padding = 0;       // canvas units
+    float outlineWidth = 0;  // canvas units; 0: no outline
+    Color outlineColor{0.2f, 0.2f, 0.2f, 1};
     bool hitTest = false;  // labels usually let taps through to what lies beneath
 
     static void bind(Binder<Text>& b);

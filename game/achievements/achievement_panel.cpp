@@ -37,7 +37,9 @@ void AchievementPanel::ShowEnding(int position) {
 }
 
 void AchievementPanel::ShowClue(int position) {
-    clue->text = endingClue(AchievementManager::Instance->GetAchievementName(position));
+    const AchievementManager& record = *AchievementManager::Instance;
+    clue->text = endingClue(record.GetAchievementName(position));
+    if (clueChapter) clueChapter->text = chapterTitle(record.GetAchievementLevel(position));
 }
 
 void AchievementPanel::writeFoundCount() {
@@ -51,6 +53,7 @@ void AchievementPanel::bind(engine::Binder<AchievementPanel>& b) {
         .field("AchievementNum", &AchievementPanel::AchievementNum)
         .field("bigTitle", &AchievementPanel::bigTitle)
         .field("bigChapter", &AchievementPanel::bigChapter)
+        .field("clueChapter", &AchievementPanel::clueChapter)
         .field("clue", &AchievementPanel::clue);
 }
 

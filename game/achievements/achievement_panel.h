@@ -19,6 +19,7 @@ public:
     engine::Ref<engine::Text> AchievementNum;  // found-count label: "reached/all"
     engine::Ref<engine::Text> bigTitle;        // the large view's ending title
     engine::Ref<engine::Text> bigChapter;      // the large view's chapter title
+    engine::Ref<engine::Text> clueChapter;     // the tip view's: where the ending hides
     engine::Ref<engine::Text> clue;            // the tip view's clue, shown once revealed
 
     // The large view of the reached ending at gallery position `position`: its picture, title

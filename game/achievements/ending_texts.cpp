@@ -24,6 +24,10 @@ std::string endingClue(const std::string& name) {
     return text("Gallery.Clue").value_or("");
 }
 
+std::string itemName(int id) {
+    return text("Item." + std::to_string(id)).value_or("");
+}
+
 std::string chapterTitle(int level) {
     return text("Choice.Chapter" + std::to_string(level)).value_or("");
 }

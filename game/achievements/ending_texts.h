@@ -18,5 +18,7 @@ std::string chapterTitle(int level);
 // level's own title (its chapter's; "Choice.Tutorial" for the tutorial level), so that every
 // panel names what was played.
 std::string resultTitle(const std::string& name, int level);
+// An item's name ("Item." + its id), empty without.
+std::string itemName(int id);
 
 }  // namespace game

@@ -22,7 +22,7 @@ using engine::Vec3;
 const Color kWhite{1, 1, 1, 1};
 const Color kPink{0.91f, 0.36f, 0.54f, 1};
 const Color kInk{0.24f, 0.22f, 0.28f, 1};
-const Color kMuted{0.52f, 0.50f, 0.56f, 1};
+const Color kMuted{0.40f, 0.38f, 0.44f, 1};  // reads at 3:1 and more on the pale panels
 
 engine::Ref<AdOverlay> liveOverlay;
 
@@ -195,6 +195,19 @@ void AdOverlay::setNetworkTag(GameObject& panel, const std::string& network) {
     localizeTexts(panel);
     panel.find("Tag")->getComponent<engine::Text>()->text =
         localized("Ad.Tag", "Ad") + " · " + network;
+    networks_[&panel] = network;
+    if (LocalizationManager::Instance)
+        textsLanguage_ = LocalizationManager::Instance->languageIndex();
+}
+
+void AdOverlay::update() {
+    if (!LocalizationManager::Instance ||
+        LocalizationManager::Instance->languageIndex() == textsLanguage_)
+        return;
+    textsLanguage_ = LocalizationManager::Instance->languageIndex();
+    for (GameObject* panel : {banner_.get(), rect_.get(), interstitial_.get(), video_.get()})
+        if (panel && panel->activeSelf() && networks_.count(panel))
+            setNetworkTag(*panel, networks_[panel]);
 }
 
 void AdOverlay::showBanner(const std::string& network) {

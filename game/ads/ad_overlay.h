@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <string>
 
 #include "engine/core/binder.h"
@@ -49,6 +51,9 @@ public:
 
 protected:
     void awake() override;
+    // An advertisement that stays up across a language switch (the banner does) shows the new
+    // language's texts at once.
+    void update() override;
 
 private:
     engine::Routine PlayVideo(std::function<void()> onWatched);
@@ -61,6 +66,8 @@ private:
     void buildToast();
     void setNetworkTag(engine::GameObject& panel, const std::string& network);
 
+    std::optional<int> textsLanguage_;  // the language the shown texts are in
+    std::map<const engine::GameObject*, std::string> networks_;  // each panel's last network
     engine::Ref<engine::GameObject> banner_;
     engine::Ref<engine::GameObject> rect_;
     engine::Ref<engine::GameObject> interstitial_;

@@ -13,6 +13,8 @@ struct Constant {
     static constexpr const char* OpenPanel = "OpenPanel";
     static constexpr const char* StartPanel = "StartPanel";
     static constexpr const char* ChoicePanel = "ChoicePanel";
+    // Level selection with the achievement gallery open on it (the story's last card asks).
+    static constexpr const char* AchievementPanel = "AchievementPanel";
     static constexpr const char* StartGameScene = "StartGame";
     static constexpr const char* StageHallScene = "StageHall";
     static constexpr const char* InitScene = "Init";

@@ -42,8 +42,14 @@ public:
     // The object a release of the dragged item at the finger would hand it to, this frame
     // (0: none); it shows that with a tint.
     virtual engine::InstanceId dropTarget() const = 0;
+    // Whether the level is shown and takes no taps: a scripted sequence runs, or its ending
+    // waits for its result panel. The tap ring shows it.
+    virtual bool isBusy() const = 0;
     // currentItemGrid as props and scripted objects handle it, or none.
     virtual ItemSlot* heldSlot() const = 0;
+    // The top of the play screen, the controller's own object: what lies under it is drawn
+    // over the level scenes and the item bar.
+    virtual engine::GameObject& playScreen() = 0;
     // The named object `name` of the current level scene, shown or hidden, or none.
     virtual engine::GameObject* GetObj(const std::string& name) const = 0;
 

@@ -10,7 +10,8 @@ namespace game {
 // Tells the player once a run, for a few seconds, what the store reports: that progress cannot
 // be saved right now and why (a failed write, or no usable file at start), or what it found
 // wrong with the saved progress at start (damaged, or beside another store's log), with how much
-// was kept and where the set-aside copy lies. Sits on the
+// was kept and where the set-aside copy lies. Other troubles the player would otherwise not see
+// (a page that no browser could open) are told the same way, one after the other. Sits on the
 // persistent GameManager's object; `panel` is the hidden template of the notice (a Text in it
 // takes the text), shown on the current screen's layer (GameManager::canvas) as the tap rings
 // are, once a screen is up.
@@ -29,13 +30,19 @@ public:
     // filled in.
     static std::string textOf(const engine::SaveProblemReport& problem,
                               const std::string& languageText);
+    // Tells the text of the language key `key` next, after what is shown now.
+    static void tell(std::string key);
+    static constexpr const char* kNoBrowserKey = "Web.NoBrowser";
 
     static void bind(engine::Binder<SaveNotice>& b);
 
 protected:
+    void awake() override;
     void update() override;
+    void onDestroy() override;
 
 private:
+    static inline const SaveNotice* listening_ = nullptr;  // the one told of unopened pages
     engine::Ref<engine::GameObject> shown_;
     float secondsShown_ = 0;
     float secondsToShow_ = kSecondsShown;

@@ -1,11 +1,15 @@
 #include "game/core/ui_game_manager.h"
 
+#include <algorithm>
+#include <cmath>
 #include "engine/analytics/analytics.h"
+
 #include "engine/core/errors.h"
 #include "engine/core/world.h"
 #include "engine/input/hit_test.h"
 #include "engine/input/input.h"
 #include "engine/log/log.h"
+#include "engine/resources/resources.h"
 #include "engine/store/store.h"
 #include "engine/ui/camera.h"
 #include "engine/ui/image.h"
@@ -161,7 +165,10 @@ void UIGameManager::HideItemPack() {
 
 void UIGameManager::update() {
     dropTargetId_ = 0;
-    if (!isGameStart || !currentItemGrid) return;
+    if (!isGameStart || !currentItemGrid) {
+        showDropHighlight(nullptr);
+        return;
+    }
     engine::GameObject* icon = currentItemGrid->gameObject().find("icon");
     if (!icon)
         throw engine::DataError("UIGameManager: the held slot " +
@@ -172,6 +179,41 @@ void UIGameManager::update() {
     const engine::GameObject* under =
         engine::pointerTargetAt(*world(), engine::Input::pointerPosition());
     if (under && enterAction && under->instanceId() == enterId) dropTargetId_ = enterId;
+    showDropHighlight(dropTargetId_ ? under : nullptr);
+}
+
+void UIGameManager::showDropHighlight(const engine::GameObject* target) {
+    if (!target) {
+        if (dropHighlight_) dropHighlight_->setActive(false);
+        return;
+    }
+    if (!dropHighlight_) {
+        dropHighlight_ = gameObject().createChild(kDropHighlightName);
+        auto* ring = dropHighlight_->addComponent<engine::Image>();
+        ring->picture = engine::Resources::picture("Image/UI/tap_ring");
+        ring->color = {1, 0.83f, 0.36f, 0.95f};  // the style's yellow
+        ring->hitTest = false;                   // the drop lands on what lies beneath
+    }
+    // Around the target's rectangle as drawn, from its corners on the screen.
+    const engine::Vec2 size = target->size();
+    const engine::Vec2 pivot = target->pivot();
+    const engine::Affine toWorld = target->localToWorld();
+    engine::Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (const float u : {0.0f, 1.0f})
+        for (const float v : {0.0f, 1.0f}) {
+            const engine::Vec2 at = engine::Camera::worldToScreenMain(
+                toWorld.apply({(u - pivot.x) * size.x, (v - pivot.y) * size.y, 0}));
+            low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+            high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+        }
+    constexpr float kSmallest = 180, kLargest = 560;  // canvas units
+    const float across = std::clamp(std::max(high.x - low.x, high.y - low.y), kSmallest, kLargest);
+    const float pulse =
+        1 + 0.08f * std::sin(float(world()->time()) * 6.2832f / kDropHighlightPulseSeconds);
+    dropHighlight_->setWorldPosition(engine::Camera::screenToWorldMain((low + high) * 0.5f));
+    dropHighlight_->setSize({across, across});
+    dropHighlight_->setLocalScale({pulse, pulse, 1});
+    dropHighlight_->setActive(true);
 }
 
 // ---- the end of a level -------------------------------------------------------------------
@@ -250,7 +292,14 @@ engine::Routine UIGameManager::Delety(engine::Ref<engine::GameObject> panel) {
                                         false);
     }
     if (AdmobInterface::instance) AdmobInterface::instance->ShowRect();
+    resultShown_ = true;
     panel->setActive(true);
+}
+
+bool UIGameManager::isBusy() const {
+    // Without the ad facade the gate never opens: that is no sequence to wait for.
+    if (isGameStart || resultShown_ || !AdmobInterface::instance || !scene) return false;
+    return !loadPanel || !loadPanel->activeInHierarchy();
 }
 
 // ---- named objects of the level -----------------------------------------------------------
@@ -306,8 +355,18 @@ void UIGameManager::CloseImageRaycast(engine::GameObject& obj) {
 void UIGameManager::Next() {
     hideRect();
     playEffect(SoundType::playButton);
-    // After the last chapter, and after the tutorial level, back to level selection.
-    if (currentLevel + 1 >= Constant::TutorialLevel) {
+    // The story's first completion ends with its closing sequence and last card.
+    if (storyCompletedNow_ && closingPanel) {
+        if (SuccessPanel) SuccessPanel->setActive(false);
+        if (AdmobInterface::instance) AdmobInterface::instance->RemoveBanner();
+        closingPanel->setActive(true);
+        return;
+    }
+    // After the tutorial, its lesson put to use: chapter 1. After the last chapter, back to
+    // level selection.
+    if (currentLevel == Constant::TutorialLevel) {
+        currentLevel = 0;
+    } else if (currentLevel + 1 >= Constant::TutorialLevel) {
         OnBackBtn();
         return;
     }
@@ -363,6 +422,7 @@ void UIGameManager::bind(engine::Binder<UIGameManager>& b) {
         .field("failedIsNew", &UIGameManager::failedIsNew)
         .field("TutorialPanel", &UIGameManager::TutorialPanel)
         .field("firstPanel", &UIGameManager::firstPanel)
+        .field("closingPanel", &UIGameManager::closingPanel)
         .method("LoadLevel", &UIGameManager::LoadLevel)
         .method("HidePlayer", &UIGameManager::HidePlayer)
         .method("Next", &UIGameManager::Next)

@@ -49,11 +49,17 @@ public:
     // The opening the level-selection's opening button asks for with level 0; when it ends it
     // starts the play scene over, on chapter 1.
     engine::Ref<engine::GameObject> firstPanel;
+    // The closing sequence, which Next and home lead to after the story's first completion.
+    engine::Ref<engine::GameObject> closingPanel;
 
     // The object a release of the dragged item at the finger would hand it to, this frame
-    // (0: none); it shows that with a tint.
+    // (0: none); it shows that with a tint, and a pulsing ring lies around it (many targets
+    // are invisible touch areas over a figure, which a tint alone would leave unseen).
     engine::InstanceId dropTarget() const override { return dropTargetId_; }
+    static constexpr const char* kDropHighlightName = "DropHighlight";
+    static constexpr float kDropHighlightPulseSeconds = 0.8f;
     ItemSlot* heldSlot() const override;
+    engine::GameObject& playScreen() override { return gameObject(); }
 
     // Shows the current level's scene (only it) and places its background.
     void LoadLevel();
@@ -79,6 +85,10 @@ public:
     // Whether the closing sequence is welcome on the way home: this play completed the last
     // chapter for the first time. Any other time home leads straight to level selection.
     bool closingSequenceWelcome() const { return storyCompletedNow_; }
+
+    // Whether the level is shown and takes no taps: a scripted sequence runs, or its ending
+    // waits for its result panel. The tap ring shows it.
+    bool isBusy() const override;
 
     // Named objects of the current level scene.
     engine::GameObject* GetObj(const std::string& name) const override;
@@ -126,8 +136,13 @@ private:
     // The level scene root of `level`, or none outside 1..25.
     engine::GameObject* levelRoot(int level) const;
 
+    // Puts the drop ring around `target`, or hides it for none.
+    void showDropHighlight(const engine::GameObject* target);
+
     engine::InstanceId dropTargetId_ = 0;
+    engine::Ref<engine::GameObject> dropHighlight_;
     bool endingReached_ = false;      // the play has had its ending
+    bool resultShown_ = false;        // its result panel is up
     bool storyCompletedNow_ = false;  // the play completed the last chapter for the first time
 };
 

@@ -20,6 +20,9 @@ constexpr int kCompletedByTheLevel = 1;  // "ZQTutorial" written when the tutori
 
 void Tutorial::start() {
     startPos = hand->worldPosition();
+    // The hand starts on the item bar, which the play scene draws over the level scenes: it
+    // moves to the top of the play screen, where the bar cannot hide it.
+    if (PlayState::current()) hand->setParent(&PlayState::current()->playScreen(), true);
 }
 
 void Tutorial::onEnable() {

@@ -115,6 +115,10 @@ engine::Routine TutorialPanel::StartTuTorialPanel() {
     });
 }
 
+void TutorialPanel::onPointerClick(const engine::PointerEvent&) {
+    OnEnterBtn();
+}
+
 void TutorialPanel::OnEnterBtn() {
     engine::Store::instance().setInt(Constant::Tutorial, kSeenAtTheIntroduction);
     gameObject().setActive(false);

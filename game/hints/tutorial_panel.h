@@ -6,6 +6,7 @@
 
 #include "engine/core/binder.h"
 #include "engine/core/routine.h"
+#include "engine/input/pointer_handlers.h"
 #include "engine/ui/text.h"
 
 namespace game {
@@ -13,14 +14,15 @@ namespace game {
 // The tutorial level's animated introduction, shown over the level by the play controller: a
 // hand taps a special object (it flies into a pictured item bar), picks that item in the bar
 // and drags it onto an object, which changes, with a caption for each gesture. The enter
-// button it shows at the end closes it and marks the tutorial as seen. Each opening plays the
-// timeline from its beginning.
+// button it shows at the end closes it and marks the tutorial as seen; so does a tap anywhere
+// on the panel, for a player who needs no introduction. Each opening plays the timeline from
+// its beginning.
 //
 // Its objects are found by name in `gameObjects`: "bg", "Quan" (the blinking ring), "Hand",
 // "position1", "position2" (where the hand's first two strokes start), "JianDao" (the special
 // object), "itemPack" (the pictured bar), "Item" (the item in it), "HandItem" (the item in
 // the hand, a child of "Hand"), "beer" and "badBeer" (the object before and after), "EnterBtn".
-class TutorialPanel : public engine::Component {
+class TutorialPanel : public engine::Component, public engine::PointerClickHandler {
     ENGINE_COMPONENT(TutorialPanel, engine::Component)
 public:
     static constexpr float kStrokeSeconds = 2;          // each move of the hand
@@ -35,6 +37,8 @@ public:
     // Stores that the tutorial has been seen and closes the panel.
     void OnEnterBtn();
     engine::Routine StartTuTorialPanel();
+
+    void onPointerClick(const engine::PointerEvent& event) override;
 
     static void bind(engine::Binder<TutorialPanel>& b);
 

@@ -45,6 +45,7 @@ void ItemIcon::CloseItem() {
 
 void ItemIcon::Show() {
     itemPanel->ShowBigImage(currentItemId);
+    itemPanel->ShowItemName(currentItemId);
 }
 
 void ItemIcon::bind(engine::Binder<ItemIcon>& b) {

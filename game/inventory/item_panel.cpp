@@ -4,6 +4,7 @@
 
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
+#include "game/achievements/ending_texts.h"
 #include "game/inventory/item_content.h"
 #include "game/inventory/item_manager.h"
 
@@ -32,8 +33,12 @@ void ItemPanel::writeFoundCount() {
     ItemNum->text = std::to_string(record.itemNum) + "/" + std::to_string(record.itemNumAll);
 }
 
+void ItemPanel::ShowItemName(int position) {
+    if (previewName) previewName->text = itemName(ItemManager::Instance->GetItemId(position));
+}
+
 void ItemPanel::bind(engine::Binder<ItemPanel>& b) {
-    b.field("ItemNum", &ItemPanel::ItemNum);
+    b.field("ItemNum", &ItemPanel::ItemNum).field("previewName", &ItemPanel::previewName);
 }
 
 }  // namespace game

@@ -14,7 +14,11 @@ namespace game {
 class ItemPanel : public GalleryPanel {
     ENGINE_COMPONENT(ItemPanel, GalleryPanel)
 public:
-    engine::Ref<engine::Text> ItemNum;  // obtained-count label: "obtained/all"
+    engine::Ref<engine::Text> ItemNum;      // obtained-count label: "obtained/all"
+    engine::Ref<engine::Text> previewName;  // the preview's label: the name of the item shown
+
+    // The name of the item at 1-based table `position` under its picture in the preview.
+    void ShowItemName(int position);
 
     static void bind(engine::Binder<ItemPanel>& b);
 

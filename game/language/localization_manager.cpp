@@ -22,12 +22,12 @@ void LocalizationManager::GetLanguage() {
 
 namespace {
 
-// Texts are drawn in the face of the language they are in; English shares the simplified
-// Chinese face (its Latin letters are the same in every face).
+// Texts are drawn in the face of the language they are in; English in the Latin one, whose
+// punctuation sits on the line (a Chinese or Japanese character in it comes from its own face).
 void showTextsInFaceOf(int languageIndex) {
     constexpr engine::FontFace kFaces[] = {
         engine::FontFace::SimplifiedChinese, engine::FontFace::TraditionalChinese,
-        engine::FontFace::SimplifiedChinese, engine::FontFace::Japanese, engine::FontFace::Korean};
+        engine::FontFace::Latin, engine::FontFace::Japanese, engine::FontFace::Korean};
     if (languageIndex >= 0 && languageIndex < int(std::size(kFaces)))
         engine::Fonts::setPrimaryFace(kFaces[languageIndex]);
 }

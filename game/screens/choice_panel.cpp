@@ -1,5 +1,6 @@
 #include "game/screens/choice_panel.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/errors.h"
@@ -25,13 +26,27 @@ void ChoicePanel::playClick() {
 }
 
 void ChoicePanel::start() {
-    GameManager::Instance->multiple = 1;
+    GameManager& manager = *GameManager::Instance;
+    manager.multiple = returnPage();
     ChangePage();
     configBtn->onClick.addListener([this] { OnConfigBtn(); });
-    lastBtn->setActive(false);
+    lastBtn->setActive(manager.multiple > 1);
+    if (manager.multiple == manager.maxPage) nextBtn->setActive(false);
+    contentTrans->setLocalPosition(contentTrans->localPosition() +
+                                   engine::Vec3{-kPageWidth * float(manager.multiple - 1), 0, 0});
     createPages();
     ChangeLevel();
     PlayAni();
+}
+
+int ChoicePanel::returnPage() {
+    engine::Store& store = engine::Store::instance();
+    const std::string opened = store.getString(Constant::OpenPanel);
+    const int chapter = store.getInt(Constant::currentLevel, 0);
+    if ((opened != Constant::ChoicePanel && opened != Constant::AchievementPanel) || chapter < 1 ||
+        chapter > Constant::MaxLevel)
+        return 1;
+    return std::min((chapter - 1) / kChaptersPerPage + 1, GameManager::Instance->maxPage);
 }
 
 void ChoicePanel::onEnable() {

@@ -17,6 +17,7 @@ class ChoicePanel : public engine::Component {
 public:
     static constexpr float kPageWidth = 1080;  // canvas units: one screen
     static constexpr float kPageMoveSeconds = 0.5f;
+    static constexpr int kChaptersPerPage = 6;
 
     engine::Ref<engine::GameObject> nextBtn;
     engine::Ref<engine::GameObject> lastBtn;
@@ -52,6 +53,9 @@ protected:
 
 private:
     void createPages();
+    // The page to open on: after a return from a level, the page of the chapter just played
+    // (the stored "ZQCurrentLevel"); otherwise the first.
+    static int returnPage();
     // Slides the strip one page by `dx` and takes page presses again once it has arrived.
     void moveStrip(float dx);
     static void playClick();

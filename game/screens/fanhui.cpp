@@ -13,6 +13,8 @@ void Fanhui::fanhui() {
         UIGameManager::Instance->OnBackBtn();
         return;
     }
+    // The rectangle advertisement goes with the result panel it stood beside.
+    if (AdmobInterface::instance) AdmobInterface::instance->HideRect();
     open->setActive(true);
 }
 

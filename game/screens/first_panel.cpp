@@ -44,7 +44,7 @@ engine::Routine FirstPanel::Intro() {
     CloseObj("XiaoHuangTurn");
     OpenObj("XiaoHuangRun");
     engine::tween::moveWorld(named("XiaoHuangRun"), named("XiaoHuangRunEnd").worldPosition(),
-                        kHeroineRunSeconds)
+                             kHeroineRunSeconds)
         .owner(this)
         .onComplete([this] { CloseObj("XiaoHuangRun"); });
     // The teacher sets off while the heroine is still running.
@@ -52,7 +52,7 @@ engine::Routine FirstPanel::Intro() {
     CloseObj("Teacher");
     OpenObj("TeacherRun");
     engine::tween::moveWorld(named("TeacherRun"), named("XiaoHuangRunEnd").worldPosition(),
-                        kTeacherRunSeconds)
+                             kTeacherRunSeconds)
         .owner(this)
         .onComplete([this] {
             CloseObj("TeacherRun");

@@ -38,10 +38,19 @@ void Over::onPointerClick(const engine::PointerEvent&) {
     leave();
 }
 
+void Over::Skip() {
+    leave();
+}
+
 void Over::leave() {
     if (leaving_) return;
     leaving_ = true;
-    if (UIGameManager::Instance) UIGameManager::Instance->OnBackBtn();
+    if (lastCard) {
+        gameObject().setActive(false);
+        lastCard->setActive(true);
+    } else if (UIGameManager::Instance) {
+        UIGameManager::Instance->OnBackBtn();
+    }
 }
 
 engine::Routine Over::ClosingSequence() {
@@ -64,7 +73,9 @@ void Over::runToEnd(const std::string& runner, float seconds, std::function<void
 }
 
 void Over::bind(engine::Binder<Over>& b) {
-    b.field("gameObjects", &Over::gameObjects);
+    b.field("gameObjects", &Over::gameObjects)
+        .field("lastCard", &Over::lastCard)
+        .method("Skip", &Over::Skip);
 }
 
 }  // namespace game

@@ -11,8 +11,9 @@
 namespace game {
 
 // The closing panel of the play scene: each time it is shown, the little cast runs off with
-// the teacher after them, and then the game goes back to level selection, 8 s after the
-// panel appeared; a tap anywhere on it goes back at once. Its objects are looked up by name in
+// the teacher after them, and then, 8 s after the panel appeared, the story's last card takes
+// its place (or, without one, the game goes back to level selection); a tap anywhere on it
+// gets there at once. Its objects are looked up by name in
 // `gameObjects`: "XiaoHuang", "WeakMen", "MuscleMen" (standing) and "XiaoHuangRun", "WeakMenRun",
 // "MuscleMenRun" (running, hidden at first), "Teacher" and "TeacherRun", and "XiaoHuangRunEnd",
 // whose world x is where every run ends.
@@ -26,6 +27,12 @@ public:
     static constexpr float kMuscleMenRunSeconds = 2;
 
     std::vector<engine::Ref<engine::GameObject>> gameObjects;
+    // Shown in the panel's place when the sequence ends or is skipped (the story's last card);
+    // none: back to level selection.
+    engine::Ref<engine::GameObject> lastCard;
+
+    // Ends the sequence at once (a tap, the panel's button).
+    void Skip();
 
     // The first element named `name`, shown or hidden, or none.
     engine::GameObject* GetObj(const std::string& name) const;
@@ -45,7 +52,7 @@ private:
     // Moves the named runner along the world x axis to the end mark, then runs `then`.
     void runToEnd(const std::string& runner, float seconds, std::function<void()> then);
     engine::GameObject& named(const std::string& name) const;
-    // Back to level selection, once.
+    // On to the last card or back to level selection, once.
     void leave();
 
     bool leaving_ = false;

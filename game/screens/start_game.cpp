@@ -16,6 +16,10 @@ void StartGame::start() {
     const std::string panel = engine::Store::instance().getString(Constant::OpenPanel);
     if (panel == Constant::StartPanel) startPanel->setActive(true);
     if (panel == Constant::ChoicePanel) choicePanel->setActive(true);
+    if (panel == Constant::AchievementPanel && achievementPanel) {
+        choicePanel->setActive(true);
+        achievementPanel->setActive(true);
+    }
     SoundManager::Instance->PlayBgm(SoundType::bgm, true);
 }
 
@@ -32,6 +36,7 @@ void StartGame::ClosePanel(engine::GameObject& panel) {
 void StartGame::bind(engine::Binder<StartGame>& b) {
     b.field("startPanel", &StartGame::startPanel)
         .field("choicePanel", &StartGame::choicePanel)
+        .field("achievementPanel", &StartGame::achievementPanel)
         .field("over", &StartGame::over)
         .field("mask", &StartGame::mask)
         .method("OpenPanel", &StartGame::OpenPanel)

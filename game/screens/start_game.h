@@ -12,6 +12,8 @@ class StartGame : public engine::Component {
 public:
     engine::Ref<engine::GameObject> startPanel;
     engine::Ref<engine::GameObject> choicePanel;
+    // The achievement gallery, opened over level selection when "OpenPanel" names it.
+    engine::Ref<engine::GameObject> achievementPanel;
     // Further objects of the start scene that the flow itself does not use.
     engine::Ref<engine::GameObject> over;
     engine::Ref<engine::GameObject> mask;

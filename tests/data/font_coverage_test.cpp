@@ -86,6 +86,25 @@ TEST_F(FontCoverage, EveryFaceOpensAndDrawsItsOwnScript) {
     }
 }
 
+// English is drawn in the Latin face (Noto Sans): its "…" and "." sit on the baseline, where
+// the CJK faces centre "…" in the em square ("Loading···").
+TEST_F(FontCoverage, TheLatinFaceSetsEllipsesOnTheBaseline) {
+    const auto path = data_folder::root() / "fonts" / "NotoSans-Regular.ttf";
+    FontPtr latin(TTF_OpenFont(path.string().c_str(), 100), &TTF_CloseFont);
+    FontPtr chinese(
+        TTF_OpenFont((data_folder::root() / "fonts" / "LoveDrops-SC.otf").string().c_str(), 100),
+        &TTF_CloseFont);
+    ASSERT_TRUE(latin && chinese) << TTF_GetError();
+    EXPECT_TRUE(missingGlyphs(latin.get(), "Love Drops 123 … · — “é”").empty());
+    auto lowestInk = [](TTF_Font* font) {
+        int minX = 0, maxX = 0, minY = 0, maxY = 0, advance = 0;
+        TTF_GlyphMetrics32(font, U'…', &minX, &maxX, &minY, &maxY, &advance);
+        return minY;  // pixels above the baseline
+    };
+    EXPECT_LE(lowestInk(latin.get()), 2);
+    EXPECT_GT(lowestInk(chinese.get()), 20) << "the CJK face centres it";
+}
+
 TEST_F(FontCoverage, ASubsetReallyLacksWhatItWasNotCutFor) {
     // Proves the check can fail: a rare hangul syllable that no text of ours uses is not in
     // the SC face (the tables' Korean hints bring the common syllables into it).

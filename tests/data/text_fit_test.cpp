@@ -18,8 +18,9 @@
 
 // The text-fit check: every text object of every scene file, in each of the five languages,
 // laid out at its size in its box as the renderer draws it. A text fails when it overflows its
-// box, when a line breaks inside a Korean or Latin word, or when its last line is a single
-// character. The worst cases are printed whether the check passes or not.
+// box, when a line breaks inside a Korean or Latin word, when its last line is a single
+// character, or when a button's label takes more than one line (its second line lands on the
+// button's rim). The worst cases are printed whether the check passes or not.
 namespace {
 
 struct Language {
@@ -30,7 +31,7 @@ struct Language {
 
 const std::array<Language, 5> kLanguages{{{"CN", engine::FontFace::SimplifiedChinese, 0},
                                           {"CT", engine::FontFace::TraditionalChinese, 1},
-                                          {"EN", engine::FontFace::SimplifiedChinese, 2},
+                                          {"EN", engine::FontFace::Latin, 2},
                                           {"JP", engine::FontFace::Japanese, 3},
                                           {"KR", engine::FontFace::Korean, 4}}};
 
@@ -66,6 +67,8 @@ const std::vector<RuntimeLabel> kRuntimeLabels = {
     {"/BigView/Title", {"Ending.*"}, ""},
     {"/BigView/Chapter", {"Choice.Chapter*"}, ""},
     {"/TipView/Card/Clue", {"Clue.*"}, ""},
+    {"/TipView/Card/Chapter", {"Choice.Chapter*"}, ""},
+    {"/ItemGalleryPanel/Board/Preview/Hint", {"Item.*"}, ""},
     {"/TutorialPanel/bg/Caption",
      {"游戏介绍", "点击特别的物品", "选中道具栏中道具", "将道具拖到场景中的物品中"},
      ""},
@@ -81,15 +84,29 @@ struct Label {
     bool wrap = true;
     bool shrink = false;
     float padding = 0;
-    engine::Vec2 box;     // inside its padding
-    std::string key;      // its LocalizationText key, or empty
-    std::string literal;  // its own text
+    engine::Vec2 box;       // inside its padding
+    std::string key;        // its LocalizationText key, or empty
+    std::string literal;    // its own text
+    bool onButton = false;  // it, or the object holding it, is a pill button
 };
 
+// A button drawn as a pill of the UI kit (Image/UI/button_*), whose face holds one line.
+bool isButton(const nlohmann::json& object) {
+    bool button = false, pill = false;
+    for (const auto& component : object.value("components", nlohmann::json::array())) {
+        button |= component.value("type", "") == "Button";
+        const auto picture = component.find("picture");
+        pill |= picture != component.end() && picture->is_string() &&
+                picture->get<std::string>().starts_with("Image/UI/button_");
+    }
+    return button && pill;
+}
+
 void collectLabels(const nlohmann::json& object, const std::string& file, const std::string& parent,
-                   std::vector<Label>& labels) {
+                   std::vector<Label>& labels, bool parentIsButton = false) {
     const std::string path = parent + "/" + object.value("name", std::string("?"));
     Label label;
+    label.onButton = parentIsButton || isButton(object);
     bool isText = false;
     for (const auto& component : object.value("components", nlohmann::json::array())) {
         const std::string type = component.value("type", "");
@@ -113,7 +130,7 @@ void collectLabels(const nlohmann::json& object, const std::string& file, const 
         labels.push_back(label);
     }
     for (const auto& child : object.value("children", nlohmann::json::array()))
-        collectLabels(child, file, path, labels);
+        collectLabels(child, file, path, labels, isButton(object));
 }
 
 bool isWordLetter(char32_t c) {
@@ -160,6 +177,8 @@ std::vector<Finding> check(const Label& label, const std::string& text, const ch
             isWordLetter(whole[at]))
             findings.push_back({"breaks a word", overflow, shown});
     }
+    if (label.onButton && lines.size() > 1)
+        findings.push_back({"takes two lines on its button", overflow, shown});
     if (lines.size() > 1) {
         const std::u32string& last = lines.back();
         if (std::count_if(last.begin(), last.end(), [](char32_t c) { return !isSpace(c); }) == 1)

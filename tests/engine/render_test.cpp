@@ -494,6 +494,29 @@ TEST_F(RenderTest, AShrunkLabelIsDrawnInsideItsRectangle) {
     EXPECT_EQ(shot.countDiffering(822, 900, 1080, 1020, kBackground), 0);
 }
 
+TEST_F(RenderTest, AnOutlinedLabelHasARimOfItsColourAroundEveryGlyph) {
+    Text* label = addText("Label", "I", {540, 960});
+    const Shot plain(shoot("plain.png"));
+    label->outlineWidth = 6;
+    label->outlineColor = {1, 0, 0, 1};
+    world_.step(1 / 60.f);
+    const Shot outlined(shoot("outlined.png"));
+    ASSERT_TRUE(plain.valid() && outlined.valid());
+    // The glyph is still white; beside it, where the plain label shows the background, the
+    // outlined one shows its rim; farther out the background again.
+    int rim = 0, beyond = 0, glyph = 0;
+    for (int y = 900; y < 1020; ++y)
+        for (int x = 440; x < 640; ++x) {
+            const bool plainShowsGlyph = !near(plain.at(x, y), kBackground);
+            if (plainShowsGlyph && near(outlined.at(x, y), {255, 255, 255})) ++glyph;
+            if (!plainShowsGlyph && near(outlined.at(x, y), {255, 0, 0})) ++rim;
+            if (near(outlined.at(x, y), kBackground)) ++beyond;
+        }
+    EXPECT_GT(glyph, 200);
+    EXPECT_GT(rim, 300);  // 6 px on both sides of a stroke at least 70 px long
+    EXPECT_GT(beyond, 10000);
+}
+
 // 100 KB of words: far longer than any text the game has.
 std::string hundredKilobytesOfText() {
     const std::string sentence = "Love drops fall on the umbrella, and the umbrella smiles. ";

@@ -21,6 +21,7 @@
 #include "engine/log/log.h"
 #include "engine/system/system_language.h"
 #include "engine/system/system_services.h"
+#include "engine/system/url_opener.h"
 #include "engine/system/user_data_directory.h"
 
 namespace {
@@ -282,6 +283,51 @@ TEST_F(DesktopOpenerTest, MissingOpenerIsLogged) {
     ScopedEnvironment environment(Variables{{"PATH", (directory_.path() / "empty").string()}});
     EXPECT_TRUE(System::openUrl("https://example.com/"));
     EXPECT_TRUE(Log::contains("xdg-open could not be started"));
+}
+
+// xdg-open that finds no browser ends with an error: the game hears of it a little later,
+// without ever waiting for it; one that opens the page says nothing.
+TEST_F(DesktopOpenerTest, AnOpenerThatFindsNoBrowserIsToldToTheListener) {
+    const fs::path script = directory_.path() / "xdg-open";
+    std::vector<std::string> failed;
+    engine::setUrlFailureListener([&](const std::string& url) { failed.push_back(url); });
+    ScopedEnvironment environment(
+        Variables{{"PATH", directory_.path().string() + ":/usr/bin:/bin"}});
+    for (const int exitStatus : {0, 3}) {
+        std::ofstream(script) << "#!/bin/sh\nsleep 0.2\nexit " << exitStatus << "\n";
+        const std::string url = "https://example.com/" + std::to_string(exitStatus);
+        ASSERT_TRUE(System::openUrl(url));
+        engine::pollUrlOpeners();
+        EXPECT_TRUE(failed.empty()) << "xdg-open is still running";
+        // Long enough for the stand-in to end; a failure comes as soon as it does.
+        for (int i = 0; i < (exitStatus == 0 ? 60 : 300) && failed.empty(); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            engine::pollUrlOpeners();
+        }
+        if (exitStatus == 0) {
+            EXPECT_TRUE(failed.empty());
+        } else {
+            EXPECT_EQ(failed, std::vector<std::string>{url});
+            EXPECT_TRUE(Log::contains("no browser could be started for " + url));
+        }
+    }
+    engine::setUrlFailureListener({});
+}
+
+// With a store of its own (--store FILE) a run writes its screenshots and analytics beside it,
+// not among the player's files.
+TEST_F(SystemTest, ARunWithItsOwnStoreKeepsItsFilesBesideIt) {
+    TemporaryDirectory folder;
+    {
+        engine::HeadlessOptions options;
+        options.storePath = folder.path() / "mine.sqlite";
+        engine::HeadlessDriver driver(options);
+        EXPECT_EQ(engine::playerFilesDirectory(), fs::absolute(folder.path()));
+    }
+    {
+        engine::HeadlessDriver driver;  // a store in its scratch folder, named all the same
+        EXPECT_NE(engine::playerFilesDirectory(), fs::absolute(folder.path()));
+    }
 }
 
 // --- Sharing ------------------------------------------------------------------------------------

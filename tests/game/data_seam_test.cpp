@@ -83,8 +83,10 @@ TEST_F(DataSeam, TheWholeGamePlaysFromAnArchiveThatIsNoFolder) {
     std::filesystem::remove(screenshot);
 
     // Scenes and tables, language files, pictures, fonts and sounds all came through it.
-    for (const char* kind : {".json", ".txt", ".png", ".otf", ".ogg"})
+    for (const char* kind : {".json", ".txt", ".png", ".ogg"})
         EXPECT_TRUE(archive->kindsRead.count(kind)) << kind;
+    // The fonts: the CJK faces, or the Latin one where the system language is a Latin one.
+    EXPECT_TRUE(archive->kindsRead.count(".otf") || archive->kindsRead.count(".ttf"));
     for (const std::string& line : engine::Log::captured()) {
         EXPECT_EQ(line.find("cannot read"), std::string::npos) << line;
         EXPECT_EQ(line.find("not found"), std::string::npos) << line;

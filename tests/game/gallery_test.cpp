@@ -138,7 +138,7 @@ TEST_F(GalleryTest, AReachedEndingShowsLargeAnOtherOneItsTip) {
 
 // The game's own table and texts (English): the large view names the ending and its chapter,
 // the tip view holds the clue of the ending tapped.
-TEST_F(GalleryTest, TheLargeViewNamesTheEndingAndTheTipViewGivesItsOwnClue) {
+TEST_F(GalleryTest, TheLargeViewNamesTheEndingAndTheTipViewGivesItsOwnClueAndChapter) {
     store().setInt("拍照", 1);
     game::AchievementManager& record = *game::AchievementManager::Instance;
     record.UpdateDta();
@@ -176,6 +176,8 @@ TEST_F(GalleryTest, TheLargeViewNamesTheEndingAndTheTipViewGivesItsOwnClue) {
     driver->frames(1);
     EXPECT_TRUE(shown(gallery + "/TipView/Card/Clue"));
     EXPECT_EQ(textOf(gallery + "/TipView/Card/Clue"), "Point the camera straight at her.");
+    EXPECT_EQ(textOf(gallery + "/TipView/Card/Chapter"), "22. The Prettiest Photo Challenge")
+        << "the tip view says where the ending hides";
 }
 
 TEST_F(GalleryTest, TheClueShowsOnlyAfterAWatchedVideo) {
@@ -215,7 +217,7 @@ TEST_F(GalleryTest, TheClueShowsOnlyAfterAWatchedVideo) {
     }
 }
 
-TEST_F(GalleryTest, ItemsNeverObtainedStayCoveredAndIgnoreTaps) {
+TEST_F(GalleryTest, ItemsNeverObtainedStayCoveredAndIgnoreTapsAndAnObtainedOneIsNamed) {
     useItems(13);  // two pages, the second with one item
     store().setInt(game::ItemManager::obtainedItemKey(101), 1);
     const std::string gallery = "ItemGalleryPanel";
@@ -237,6 +239,7 @@ TEST_F(GalleryTest, ItemsNeverObtainedStayCoveredAndIgnoreTaps) {
     EXPECT_FALSE(shown(pagePath + "/Item1/Question"));
     EXPECT_EQ(object(preview).getComponent<engine::Image>()->picture, pictureNumber(1));
     EXPECT_EQ(effects("playButton"), 1);
+    EXPECT_EQ(text(gallery + "/Board/Preview/Hint"), "Bouquet") << "the preview names the item";
 
     // An item obtained meanwhile shows uncovered at the next refresh.
     store().setInt(game::ItemManager::obtainedItemKey(113), 1);

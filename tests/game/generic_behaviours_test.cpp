@@ -5,6 +5,7 @@
 #include "engine/ui/image.h"
 #include "game/interaction/base_button.h"
 #include "game/interaction/base_prop.h"
+#include "game/interaction/click_quan.h"
 #include "game/interaction/simple_animation.h"
 #include "game/interaction/simple_drag.h"
 #include "game/interaction/state_change.h"
@@ -249,6 +250,28 @@ TEST_F(GenericBehavioursTest, EveryReleaseLeavesATapRingThatFadesAndGoesInAThird
     EXPECT_GT(ring->localScale().x, 0.5f);
     driver->advance(0.2);
     EXPECT_FALSE(alive);
+}
+
+TEST_F(GenericBehavioursTest, ATapOnALockedLevelLeavesAGreyRingThatShrinks) {
+    playLevel({});
+    ASSERT_TRUE(game::UIGameManager::Instance->isGameStart);
+    game::UIGameManager::Instance->isGameStart = false;  // a sequence runs
+    driver->tap({200, 300});
+    engine::GameObject* ring = world().find("quan(Clone)");
+    ASSERT_NE(ring, nullptr);
+    const engine::Ref<engine::GameObject> alive = ring;
+    driver->advance(0.25);
+    const engine::Color tint = ring->getComponent<engine::Image>()->color;
+    EXPECT_NEAR(tint.r, game::ClickQuan::kBusyTint.r, 1e-4);
+    EXPECT_LT(tint.a, 1);
+    EXPECT_LT(ring->localScale().x, 1);
+    driver->advance(0.3);
+    EXPECT_FALSE(alive);
+
+    game::UIGameManager::Instance->isGameStart = true;  // the sequence is over: a plain ring
+    driver->tap({200, 300});
+    driver->frames(2);
+    EXPECT_NEAR(world().find("quan(Clone)")->getComponent<engine::Image>()->color.r, 1, 1e-4);
 }
 
 TEST_F(GenericBehavioursTest, BaseButtonEntersTheNamedScene) {

@@ -211,7 +211,8 @@ struct NextCase {
 
 TEST_F(PlayControllerTest, NextGoesOnUntilTheLastChapterThenBackToLevelSelection) {
     boot();
-    const NextCase cases[] = {{3, "StageHall", 4}, {24, "StartGame", 24}, {25, "StartGame", 25}};
+    // After the tutorial its lesson is put to use in chapter 1.
+    const NextCase cases[] = {{3, "StageHall", 4}, {24, "StartGame", 24}, {25, "StageHall", 1}};
     for (const NextCase& c : cases) {
         store().setInt("ZQTutorial", 1);
         store().deleteKey("OpenPanel");
@@ -221,7 +222,7 @@ TEST_F(PlayControllerTest, NextGoesOnUntilTheLastChapterThenBackToLevelSelection
         EXPECT_EQ(world().activeSceneName(), c.scene) << c.level;
         EXPECT_EQ(store().getInt("ZQCurrentLevel"), c.storedAfter) << c.level;
         if (c.scene == "StageHall")
-            EXPECT_EQ(controller().currentLevel, c.storedAfter);
+            EXPECT_EQ(controller().currentLevel, c.storedAfter) << c.level;
         else
             EXPECT_EQ(store().getString("OpenPanel"), "ChoicePanel") << c.level;
     }

@@ -5,7 +5,9 @@
 #include <thread>
 
 #include "engine/bridge/native_bridge.h"
+#include "engine/input/hit_test.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "game/ads/desktop_native_app.h"
 #include "game/core/ui_game_manager.h"
 #include "game/screens/over.h"
@@ -156,13 +158,17 @@ TEST_F(ResultPanelsTest, HomeGoesStraightToLevelSelectionButAfterTheStorysFirstC
             driver->advance(1);
             ASSERT_TRUE(driver->tapObject("Over")) << "a tap skips the sequence";
             driver->frames(1);
+            EXPECT_FALSE(object("Over").activeSelf());
+            ASSERT_TRUE(object("StoryEndCard").activeSelf()) << "to the story's last card";
+            driver->tap(engine::rectangleCentreOnScreen(object("StoryEndCard/Card/HomeBtn")));
+            driver->frames(1);
         }
         EXPECT_EQ(world().activeSceneName(), "StartGame");
         EXPECT_EQ(store().getString("OpenPanel"), "ChoicePanel");
     }
 }
 
-TEST_F(ResultPanelsTest, TheClosingSequenceReturnsToLevelSelectionEightSecondsAfterItAppears) {
+TEST_F(ResultPanelsTest, TheClosingSequenceGivesWayToTheLastCardEightSecondsAfterItAppears) {
     auto shown = [&](const char* name) { return object(std::string("Over/") + name).activeSelf(); };
     object("Over").setActive(true);
     const double start = world().time();
@@ -195,10 +201,33 @@ TEST_F(ResultPanelsTest, TheClosingSequenceReturnsToLevelSelectionEightSecondsAf
     EXPECT_FLOAT_EQ(object("Over/XiaoHuangRun").worldPosition().x, end);
 
     at(7.9);
-    EXPECT_EQ(world().activeSceneName(), "StageHall");
+    EXPECT_TRUE(object("Over").activeSelf());
+    EXPECT_FALSE(object("StoryEndCard").activeSelf());
     at(8.1);
+    EXPECT_FALSE(object("Over").activeSelf());
+    EXPECT_TRUE(object("StoryEndCard").activeSelf());
+    EXPECT_EQ(world().activeSceneName(), "StageHall");
+
+    // Without a last card the sequence goes back to level selection.
+    object("StoryEndCard").setActive(false);
+    object("Over").getComponent<game::Over>()->lastCard = nullptr;
+    object("Over").setActive(true);
+    driver->advance(8.1);
     EXPECT_EQ(world().activeSceneName(), "StartGame");
     EXPECT_EQ(store().getString("OpenPanel"), "ChoicePanel");
+}
+
+TEST_F(ResultPanelsTest, TheLastCardCountsTheEndingsFoundAndLeadsToTheGallery) {
+    store().setInt("雨中浪漫", 1);
+    store().setInt("拍照", 1);
+    driver->advance(1.1);  // the loading panel is gone
+    object("StoryEndCard").setActive(true);
+    EXPECT_EQ(object("StoryEndCard/Card/Count").getComponent<engine::Text>()->text, "2/53");
+    driver->tap(engine::rectangleCentreOnScreen(object("StoryEndCard/Card/GalleryBtn")));
+    driver->frames(3);
+    EXPECT_EQ(world().activeSceneName(), "StartGame");
+    EXPECT_TRUE(object("ChoicePanel").activeSelf());
+    EXPECT_TRUE(object("AchievementPanel").activeSelf());
 }
 
 TEST_F(ResultPanelsTest, AClosingPanelWithoutOneOfItsObjectsStopsWithAnError) {

@@ -7,6 +7,8 @@
 #include "game/base/settings.h"
 #include "game/core/game_manager.h"
 #include "game/core/ui_game_manager.h"
+#include "game/language/change_language.h"
+#include "game/language/localization_manager.h"
 #include "game/screens/start_panel.h"
 #include "tests/game/start_scene_fixture.h"
 
@@ -75,6 +77,26 @@ TEST_F(StartScreenTest, StartButtonPutsUpTheBannerAndOpensLevelSelectionOverTheP
     EXPECT_TRUE(shown("StartPanel"));
     const auto lines = driver->logSince(mark);
     EXPECT_NE(std::find(lines.begin(), lines.end(), "ad banner"), lines.end());
+}
+
+TEST_F(StartScreenTest, TheBannerShowsTheNewLanguageRightAfterASwitch) {
+    store().setString("Language", "EN");
+    bootToStartScene();
+    openLevelSelection();
+    auto bannerTitle = [&] {
+        return world()
+            .find("AdOverlay")
+            ->find("Banner")
+            ->find("Title")
+            ->getComponent<engine::Text>()
+            ->text;
+    };
+    const std::string english = bannerTitle();
+    world().findObjectOfType<game::ChangeLanguage>(true)->ChangeJapanese();
+    driver->frames(3);
+    EXPECT_TRUE(shown("StartPanel"));
+    EXPECT_NE(bannerTitle(), english) << "the banner stayed up in English";
+    EXPECT_EQ(bannerTitle(), game::LocalizationManager::Instance->GetValue("Ad.Banner.Title"));
 }
 
 TEST_F(StartScreenTest, LegalButtonsOpenTheTwoPagesFromTheSettings) {

@@ -122,9 +122,11 @@ TEST_F(TutorialTest, TheGuideAdvancesItsStepsAndShowsTheDrag) {
     guide.Next();
     EXPECT_FALSE(stepShown(1));
     EXPECT_TRUE(stepShown(2));
-    EXPECT_FALSE(shown(std::string(kGuide) + "/Hand"));
-
-    engine::GameObject& hand = object(std::string(kGuide) + "/Hand");
+    engine::GameObject& hand = *guide.hand;
+    EXPECT_FALSE(hand.activeInHierarchy());
+    // Drawn last of the play screen, over the item bar where its strokes start.
+    EXPECT_EQ(hand.parent(), &game::UIGameManager::Instance->gameObject());
+    EXPECT_EQ(hand.parent()->children().back().get(), &hand);
     const engine::Vec3 start = hand.worldPosition();
     const engine::Vec3 target = object(std::string(kGuide) + "/HandTarget").worldPosition();
     guide.Next();

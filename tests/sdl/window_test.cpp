@@ -152,8 +152,8 @@ TEST_F(WindowTest, KeysGiveTheBackKeyAndAScreenshotAndClosingEndsThePump) {
     }
 
     deliver(events, key(SDLK_F12));
-    int screenshots = 0;
-    for (const auto& entry : fs::directory_iterator(dir_ / "lovedrops"))
+    int screenshots = 0;  // beside the store the engine was given, not among the player's files
+    for (const auto& entry : fs::directory_iterator(dir_))
         if (entry.path().filename().string().starts_with("screenshot-")) ++screenshots;
     EXPECT_EQ(screenshots, 1);
     EXPECT_TRUE(Log::contains("screenshot written to "));
