@@ -12,10 +12,6 @@ namespace {
 
 constexpr int kLargestOpeningHeight = 960;     // pixels: half the canvas
 constexpr float kShareOfDesktopHeight = 0.9f;  // leaves room for panels and the title bar
-// One thread: while it decodes the next picture the loop makes the texture of the last. Three
-// reached the start screen no sooner (its background takes as long as the rest together) and
-// kept more decoded pictures in memory at once (0.6 MB more at the peak).
-constexpr unsigned kDecodingThreads = 1;
 
 // Portrait 9:16, as tall as fits the usable part of the first display, at most 540 x 960.
 SDL_Point openingSize() {
@@ -109,7 +105,8 @@ std::unique_ptr<GameWindow> GameWindow::open(const Options& options) {
         (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0 && (info.flags & SDL_RENDERER_SOFTWARE) == 0;
     window->rendererName_ = info.name;
     window->renderer_ = std::make_unique<Renderer>(window->sdlRenderer_);
-    window->renderer_->decodePicturesOnWorkers(kDecodingThreads);
+    if (options.decodingThreads > 0)
+        window->renderer_->decodePicturesOnWorkers(options.decodingThreads);
     Log::info("window " + std::to_string(size.x) + "x" + std::to_string(size.y) + ", renderer " +
               window->rendererName_ + (window->vsync_ ? " with vsync" : " without vsync"));
     return window;

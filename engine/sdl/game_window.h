@@ -30,6 +30,12 @@ public:
         // and draws a frame slower than the software renderer with its quad cache.
         enum class RendererChoice { Automatic, SdlDefault, Software };
         RendererChoice renderer = RendererChoice::Automatic;
+        // Threads decoding pictures off the loop. One: while it decodes the next picture the
+        // loop makes the texture of the last; three reached the start screen no sooner (its
+        // background takes as long as the rest together) and kept more decoded pictures in
+        // memory at once (0.6 MB more at the peak). None: each picture is decoded on the loop
+        // when it is first drawn (a web page has no threads).
+        unsigned decodingThreads = 1;
     };
 
     // Starts SDL video on a real display; false when there is none: neither DISPLAY nor

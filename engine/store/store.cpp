@@ -12,6 +12,7 @@
 #include "engine/log/loop_thread.h"
 #include "engine/store/store_aside.h"
 #include "engine/store/store_database.h"
+#include "engine/store/store_saved_hook.h"
 
 namespace engine {
 namespace {
@@ -292,7 +293,10 @@ void Store::writeMemoryCopyBack(int waitMilliseconds) {
     while (applied < unsavedWrites_.size() && unsavedWrites_[applied](*database_).ok()) ++applied;
     database_->setBusyTimeout(0);
     unsavedWrites_.erase(unsavedWrites_.begin(), unsavedWrites_.begin() + ptrdiff_t(applied));
-    if (applied > 0) unrested_ = true;
+    if (applied > 0) {
+        unrested_ = true;
+        storeSaved();
+    }
     if (!unsavedWrites_.empty()) return;  // the player was told already
     memoryCopy_.reset();
     persistent_ = true;
@@ -313,7 +317,10 @@ bool Store::write(Write change) {
     if (db == nullptr) return false;
     StoreDatabase::WriteResult result = change(*db);
     if (result.ok()) {
-        if (persistent_) unrested_ = true;
+        if (persistent_) {
+            unrested_ = true;
+            storeSaved();
+        }
         return persistent_;
     }
     if (!persistent_) {

@@ -15,7 +15,7 @@ bool isOpenableUrl(std::string_view url);
 // Starts `xdg-open url` detached from the game, without a shell (the URL is one argument as it
 // stands). Returns once xdg-open has started; a failure to start it is logged and told to the
 // failure listener. When xdg-open ends without having opened the page (no browser could be
-// started), pollUrlOpeners logs it and tells the listener.
+// started), pollUrlOpeners logs it and tells the listener. In a web page: a new tab.
 void openUrlOnDesktop(const std::string& url);
 // Looks, without waiting, whether an opener started earlier has ended, and how. The engine
 // calls it every frame.

@@ -7,15 +7,15 @@
 
 namespace engine {
 
-// The libcurl side of one running HttpGet, kept out of http_get.h so that code using the engine
-// needs no libcurl headers.
-struct CurlTransfer {
-    CurlTransfer() = default;
-    ~CurlTransfer() {
+// The libcurl side of one running HttpGet (the desktop's WebTransfer), kept out of http_get.h so
+// that code using the engine needs no libcurl headers.
+struct WebTransfer {
+    WebTransfer() = default;
+    ~WebTransfer() {
         if (easy) curl_easy_cleanup(easy);
     }
-    CurlTransfer(const CurlTransfer&) = delete;
-    CurlTransfer& operator=(const CurlTransfer&) = delete;
+    WebTransfer(const WebTransfer&) = delete;
+    WebTransfer& operator=(const WebTransfer&) = delete;
 
     CURL* easy = curl_easy_init();
     std::array<char, CURL_ERROR_SIZE> errorText{};  // libcurl's own words for a failure

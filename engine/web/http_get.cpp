@@ -49,7 +49,7 @@ size_t HttpGet::appendBody(char* data, size_t size, size_t count, void* self) {
 }
 
 size_t HttpGet::countHeader(char*, size_t size, size_t count, void* self) {
-    CurlTransfer& transfer = *static_cast<HttpGet*>(self)->transfer_;
+    WebTransfer& transfer = *static_cast<HttpGet*>(self)->transfer_;
     const size_t bytes = size * count;
     transfer.headerBytes += bytes;
     if (transfer.headerBytes > HttpRequests::kMaxHeaderBytes) {
@@ -60,7 +60,7 @@ size_t HttpGet::countHeader(char*, size_t size, size_t count, void* self) {
 }
 
 bool HttpGet::configure(double timeoutSeconds) {
-    transfer_ = std::make_unique<CurlTransfer>();
+    transfer_ = std::make_unique<WebTransfer>();
     CURL* easy = transfer_->easy;
     if (!easy) return false;
     CURLcode result = CURLE_OK;
@@ -93,7 +93,7 @@ bool HttpGet::configure(double timeoutSeconds) {
 }
 
 void HttpGet::finish() {
-    const CurlTransfer& transfer = *transfer_;
+    const WebTransfer& transfer = *transfer_;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status_);
     std::string error;
     unreachable_ = transfer.result == CURLE_COULDNT_CONNECT ||

@@ -5,7 +5,9 @@
 
 namespace engine {
 
-struct CurlTransfer;
+// The back end's side of one running request: libcurl's on the desktop (curl_transfer.h), the
+// browser's fetch in a web page (http_get_emscripten.cpp).
+struct WebTransfer;
 
 // One GET request running in the background; made by HttpRequests::get and advanced by
 // HttpRequests::poll on the game loop. Every accessor is a plain read, cheap enough to ask
@@ -53,7 +55,7 @@ private:
     bool transferring() const { return transfer_ != nullptr; }
 
     std::string url_;
-    std::unique_ptr<CurlTransfer> transfer_;  // exists exactly while the transfer runs
+    std::unique_ptr<WebTransfer> transfer_;  // exists exactly while the transfer runs
     std::string body_;
     bool done_ = false;
     long status_ = 0;
