@@ -5,8 +5,6 @@
 namespace engine {
 namespace {
 
-constexpr char32_t kReplacement = 0xFFFD;
-
 // Scripts written without spaces between words, where a line may break between characters.
 // Korean is written with spaces between words, so Hangul breaks at spaces like Latin.
 bool breaksBetweenCharacters(char32_t c) {

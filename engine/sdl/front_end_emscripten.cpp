@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "engine/app/engine.h"
-#include "engine/app/startup_timing.h"
 #include "engine/audio/audio.h"
 #include "engine/log/log.h"
+#include "engine/log/startup_timing.h"
 #include "engine/render/offscreen_canvas.h"
 #include "engine/sdl/frame_clock.h"
 #include "engine/sdl/front_end.h"

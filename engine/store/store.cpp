@@ -3,6 +3,7 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <optional>
 #include <system_error>
@@ -88,10 +89,16 @@ SaveProblem causeOfFailedOpen(const fs::path& file, SaveProblem fromSqlite) {
     struct statvfs disk {};
     if (statvfs(file.parent_path().c_str(), &disk) == 0 && disk.f_bavail == 0)
         return SaveProblem::diskFull;
-    if (access(file.parent_path().c_str(), W_OK) != 0 ||
-        (pathExists(file) && access(file.c_str(), W_OK) != 0))
+    // Only a refusal to write is "read-only": a folder that is missing or is no folder (a file
+    // in its place, as a web page without storage arranges it) is another problem.
+    const auto refusesWriting = [](const fs::path& path) {
+        return access(path.c_str(), W_OK) != 0 && (errno == EACCES || errno == EROFS);
+    };
+    if (refusesWriting(file.parent_path()) || (pathExists(file) && refusesWriting(file)))
         return SaveProblem::readOnly;
-    return fromSqlite == SaveProblem::none ? SaveProblem::other : fromSqlite;
+    // SQLite's "cannot open" reads as read-only, which the file system has just ruled out.
+    const bool unexplained = fromSqlite == SaveProblem::none || fromSqlite == SaveProblem::readOnly;
+    return unexplained ? SaveProblem::other : fromSqlite;
 }
 
 }  // namespace

@@ -49,22 +49,4 @@ std::filesystem::path userDataDirectory() {
     return directory;
 }
 
-namespace {
-
-std::filesystem::path& playerFilesOverride() {
-    static std::filesystem::path directory;
-    return directory;
-}
-
-}  // namespace
-
-void setPlayerFilesDirectory(std::filesystem::path directory) {
-    playerFilesOverride() = std::move(directory);
-}
-
-std::filesystem::path playerFilesDirectory() {
-    const std::filesystem::path& chosen = playerFilesOverride();
-    return chosen.empty() ? userDataDirectory() : chosen;
-}
-
 }  // namespace engine

@@ -70,7 +70,8 @@ TEST_F(StoreSavedHookTest, AStoreWithoutAFileReportsNoSaveAndTellsThePlayer) {
     EXPECT_FALSE(store.setInt("ZQCurrentLevel", 1));
     EXPECT_EQ(store.getInt("ZQCurrentLevel"), 1) << "the run reads back what it wrote";
     EXPECT_EQ(saves_, 0);
-    EXPECT_NE(store.takeProblemToTell().problem, engine::SaveProblem::none) << "the player is told";
+    EXPECT_EQ(store.takeProblemToTell().problem, engine::SaveProblem::other)
+        << "told, and not as a read-only folder";
 }
 
 }  // namespace
