@@ -12,9 +12,10 @@
         engine/, any include of game/ each fail, with the file and line. Exit status 1 then.
 
 A folder is a root's direct subfolder: game/levels/group01/nver_cos.cpp is in "levels". The
-files directly in a root (engine/engine_components.*, game/game_components.*, game/main.cpp)
-list or start everything and belong to no folder: their includes, and includes of them, are
-left out. Only quoted includes of the project ("engine/...", "game/...") are read.
+files directly in a root (engine/engine_components.*, game/game_components.*,
+game/game_setup.*, game/main.cpp) list or start everything and belong to no folder: their
+includes, and includes of them, are left out. Only quoted includes of the project
+("engine/...", "game/...") are read.
 """
 
 import argparse

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "game/achievements/achievement_data.h"
-#include "game/inventory/table_reader.h"
+#include "game/base/table_reader.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/store/store.h"
-#include "game/core/constant.h"
-#include "game/inventory/table_entries.h"
+#include "game/base/constant.h"
+#include "game/base/table_entries.h"
 
 namespace game {
 

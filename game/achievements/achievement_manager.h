@@ -10,7 +10,7 @@
 #include "engine/resources/picture.h"
 #include "game/achievements/achievement_all.h"
 #include "game/achievements/achievement_grounp.h"
-#include "game/core/singleton1.h"
+#include "game/base/singleton1.h"
 
 namespace game {
 

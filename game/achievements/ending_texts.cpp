@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "game/language/localization_manager.h"
 
 namespace game {

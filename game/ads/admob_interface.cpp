@@ -12,7 +12,7 @@
 #include "engine/web/http_requests.h"
 #include "game/ads/gdt_ad.h"
 #include "game/ads/ttad_manager.h"
-#include "game/core/settings.h"
+#include "game/base/settings.h"
 
 namespace game {
 namespace {

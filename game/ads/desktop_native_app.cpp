@@ -13,7 +13,7 @@
 #include "game/ads/game_activity.h"
 #include "game/ads/gdt_ad.h"
 #include "game/ads/ttad_manager.h"
-#include "game/core/settings.h"
+#include "game/base/settings.h"
 
 namespace game {
 namespace {

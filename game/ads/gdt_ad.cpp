@@ -6,7 +6,7 @@
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "game/ads/game_activity.h"
-#include "game/core/settings.h"
+#include "game/base/settings.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 
 #include "engine/bridge/native_bridge.h"
 #include "engine/core/game_object.h"
-#include "game/core/settings.h"
+#include "game/base/settings.h"
 
 namespace game {
 

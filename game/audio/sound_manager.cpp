@@ -4,7 +4,7 @@
 
 #include "engine/log/log.h"
 #include "game/audio/sound_register.h"
-#include "game/core/game_manager.h"
+#include "game/base/game_state.h"
 
 namespace game {
 
@@ -14,11 +14,11 @@ void SoundManager::awake() {
 }
 
 void SoundManager::Init() {
-    if (GameManager::Instance->bgm == 1)
+    if (GameState::get().bgm == 1)
         ListenBgm();
     else
         MuteBgm();
-    if (GameManager::Instance->effect == 1)
+    if (GameState::get().effect == 1)
         ListenEffect();
     else
         MuteEffect();

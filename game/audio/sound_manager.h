@@ -3,7 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/binder.h"
 #include "game/audio/sound_type.h"
-#include "game/core/singleton1.h"
+#include "game/base/singleton1.h"
 
 namespace game {
 

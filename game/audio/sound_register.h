@@ -7,7 +7,7 @@
 #include "engine/resources/audio_clip.h"
 #include "game/audio/sound_data.h"
 #include "game/audio/sound_type.h"
-#include "game/core/singleton1.h"
+#include "game/base/singleton1.h"
 
 namespace game {
 

@@ -9,8 +9,8 @@
 #include "game/achievements/achievement_manager.h"
 #include "game/ads/admob_interface.h"
 #include "game/audio/sound_manager.h"
-#include "game/core/constant.h"
-#include "game/core/settings.h"
+#include "game/base/constant.h"
+#include "game/base/settings.h"
 #include "game/inventory/item_manager.h"
 #include "game/language/language_choice.h"
 #include "game/language/localization_manager.h"
@@ -24,6 +24,7 @@ constexpr const char* kStorePageSetting = "storePage";
 
 void GameManager::awake() {
     Singleton1::awake();
+    answerWith<GameManager>();
     Init();
 }
 

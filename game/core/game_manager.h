@@ -6,11 +6,12 @@
 
 #include "engine/core/binder.h"
 #include "engine/resources/picture.h"
-#include "game/core/singleton1.h"
+#include "game/base/game_state.h"
+#include "game/base/singleton1.h"
+#include "game/core/level_icon_grounp.h"
 #include "game/hints/tip_data_all.h"
 #include "game/hints/tip_data_grounp.h"
 #include "game/inventory/merge_item_grounp.h"
-#include "game/screens/level_icon_grounp.h"
 
 namespace game {
 
@@ -18,8 +19,9 @@ namespace game {
 // switches, the highest unlocked chapter, the level-selection page, the hint table of the
 // current language and the merge rules; it spawns the tap ring wherever a finger lifts and
 // offers sharing and the store review. Its Init is what takes the game from the boot scene
-// to the start screen.
-class GameManager : public Singleton1<GameManager> {
+// to the start screen. It registers the game state the subsystems under it read (GameState:
+// the switches, the hint texts, the merge rules, the fresh start).
+class GameManager : public Singleton1<GameManager>, public GameState {
     ENGINE_COMPONENT(GameManager, Singleton1<GameManager>)
 public:
     static constexpr int kLevelSelectionPages = 4;  // six chapters a page: the 24 chapters
@@ -28,9 +30,8 @@ public:
     int multiple = 1;        // the level-selection page shown, from 1
     int maxPage = 0;         // level-selection pages, set by Init
     int currenMaxLevel = 0;  // the highest unlocked chapter, as stored in "ZQcurrentMaxLevel"
-    int bgm = 1;             // music on (1) or off (0), as stored in "Bgm"
-    int effect = 1;          // effects on (1) or off (0), as stored in "Effect"
-    TipDataAll tipDataAll;   // scene data: one hint table per language
+    // bgm and effect, the music and effect switches, are the game state's.
+    TipDataAll tipDataAll;  // scene data: one hint table per language
     // Scene data: the chapter pictures of level selection.
     LevelIconGrounp _levelIconGrounp;
     engine::Ref<engine::GameObject> quan;    // scene data: template of the tap ring
@@ -48,13 +49,15 @@ public:
     void OnEffectBtn();
     // The hint and walkthrough of `level` in the current language; the hint picture from the
     // first table whatever the language. None for a level without an entry.
-    std::optional<std::string> GetTip(int level) const;
-    std::optional<std::string> GetGong(int level) const;
+    std::optional<std::string> GetTip(int level) const override;
+    std::optional<std::string> GetGong(int level) const override;
     std::shared_ptr<engine::Picture> GetSprite(int level) const;
     // After a language change: this manager, the achievement and item records and the
     // language texts start over from the store.
-    void Reset();
-    int MergeResult(int id1, int id2) const { return _MergeItemGrounp.MergeResult(id1, id2); }
+    void Reset() override;
+    int MergeResult(int id1, int id2) const override {
+        return _MergeItemGrounp.MergeResult(id1, id2);
+    }
     // Offers the store page's address to other apps.
     void Share();
     // Opens the store page, where players review the game.

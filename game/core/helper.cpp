@@ -1,7 +1,7 @@
 #include "game/core/helper.h"
 
 #include "engine/core/world.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 
 namespace game {
 

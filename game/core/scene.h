@@ -5,7 +5,7 @@
 
 #include "engine/core/binder.h"
 #include "engine/core/math.h"
-#include "game/core/level_type.h"
+#include "game/base/level_type.h"
 
 namespace game {
 

@@ -17,7 +17,7 @@
 #include "game/achievements/ending_texts.h"
 #include "game/ads/admob_interface.h"
 #include "game/audio/sound_manager.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "game/core/game_manager.h"
 #include "game/inventory/item_pack.h"
 #include "game/inventory/tip_panel.h"
@@ -51,6 +51,11 @@ void hideRect() {
 }  // namespace
 
 // ---- start of play ----------------------------------------------------------------------
+
+void UIGameManager::awake() {
+    Singleton1::awake();
+    answerWith<UIGameManager>();
+}
 
 void UIGameManager::start() {
     if (GameManager::Instance) GameManager::Instance->canvas = &gameObject();
@@ -135,6 +140,10 @@ void UIGameManager::LoadLevel() {
 }
 
 // ---- the item bar -------------------------------------------------------------------------
+
+ItemSlot* UIGameManager::heldSlot() const {
+    return currentItemGrid.get();
+}
 
 void UIGameManager::OpenTipPanel(std::shared_ptr<engine::Picture> itemSprite,
                                  std::function<void()> mBack) {

@@ -12,18 +12,18 @@
 #include "engine/resources/picture.h"
 #include "engine/ui/group.h"
 #include "engine/ui/text.h"
+#include "game/base/play_state.h"
+#include "game/base/singleton1.h"
 #include "game/core/scene.h"
-#include "game/core/singleton1.h"
 
 namespace game {
 
-class ItemGrid;
-
 // The play scene's controller, one per load of "StageHall": it picks the level to present
 // (the tutorial on a first run), owns the play state the item bar and the level scripts share
-// (the held item, the pending drop reaction and the input gate), forwards named-object access
-// to the current level scene, ends the level and answers the result panels' buttons.
-class UIGameManager : public Singleton1<UIGameManager> {
+// (the held item, the pending drop reaction and the input gate: PlayState, which it
+// registers), forwards named-object access to the current level scene, ends the level and
+// answers the result panels' buttons.
+class UIGameManager : public Singleton1<UIGameManager>, public PlayState {
     ENGINE_COMPONENT(UIGameManager, Singleton1<UIGameManager>)
 public:
     // How far above the finger a dragged item's icon sits, in world units (38.4 canvas units),
@@ -31,24 +31,16 @@ public:
     static constexpr float kHeldIconLift = 0.2f;
     static constexpr float kResultDelaySeconds = 2;
 
+    // The held slot, the pending drop reaction, the level played and the input gate are the
+    // play state's (game/base/play_state.h).
     engine::Ref<engine::GameObject> tipPanel;  // the item-obtained popup
-    // The item-bar slot being dragged, or none. Its icon is the slot's child object "icon".
-    engine::Ref<ItemGrid> currentItemGrid;
-    // The reaction registered by the scripted object the dragged item entered last, and that
-    // object's instance id (0: none).
-    std::function<void()> enterAction;
-    engine::InstanceId enterId = 0;
     // The level scene roots: element i is level i + 1 (24 chapters, then the tutorial level).
     std::vector<engine::Ref<engine::GameObject>> gamePanelArray;
-    int currentLevel = 0;
     engine::Ref<engine::GameObject> SuccessPanel;  // its object is named "Success"
     engine::Ref<engine::GameObject> FailedPanel;
     engine::Ref<engine::GameObject> ItemPack;  // the item bar
-    // The input gate: closed, the item bar, props and scripted objects ignore the player.
-    // Sequences open it again through openGate().
-    bool isGameStart = false;
-    std::vector<engine::Vec3> imagePosition;  // the current level's background positions
-    engine::Ref<engine::GameObject> title;    // the title bar, hidden on the tutorial level
+    std::vector<engine::Vec3> imagePosition;   // the current level's background positions
+    engine::Ref<engine::GameObject> title;     // the title bar, hidden on the tutorial level
     engine::Ref<engine::GameObject> loadPanel;
     engine::Ref<engine::Text> levelText;
     engine::Ref<Scene> scene;                      // the current level's scene
@@ -64,21 +56,24 @@ public:
     // The object a release of the dragged item at the finger would hand it to, this frame
     // (0: none); it shows that with a tint, and a pulsing ring lies around it (many targets
     // are invisible touch areas over a figure, which a tint alone would leave unseen).
-    engine::InstanceId dropTarget() const { return dropTargetId_; }
+    engine::InstanceId dropTarget() const override { return dropTargetId_; }
     static constexpr const char* kDropHighlightName = "DropHighlight";
     static constexpr float kDropHighlightPulseSeconds = 0.8f;
+    ItemSlot* heldSlot() const override;
+    engine::GameObject& playScreen() override { return gameObject(); }
 
     // Shows the current level's scene (only it) and places its background.
     void LoadLevel();
     // Shows the item-obtained popup with `itemSprite`, and the item bar if it is hidden; a
     // tap on the popup runs `mBack` once (none: nothing), replacing an earlier callback.
-    void OpenTipPanel(std::shared_ptr<engine::Picture> itemSprite, std::function<void()> mBack);
+    void OpenTipPanel(std::shared_ptr<engine::Picture> itemSprite,
+                      std::function<void()> mBack) override;
     // Hides the item bar once no slot, the merge slot included, holds an item.
-    void HideItemPack();
+    void HideItemPack() override;
     // End the level with a failure or a success; `achievemtnName1` names the ending, empty
     // for an ending without a name. The result panel follows two seconds later.
-    void GameOver(const std::string& achievemtnName1);
-    void GameCompelete(const std::string& achievemtnName1);
+    void GameOver(const std::string& achievemtnName1) override;
+    void GameCompelete(const std::string& achievemtnName1) override;
     // Records a reached ending and shows the new-ending badges the first time.
     void ChangeIsNew(const std::string& name);
     // The result panels' title line under their pictures: the ending's title, or the level's
@@ -87,7 +82,7 @@ public:
     // Opens the input gate, unless the play has had its ending: from then on the gate stays
     // closed, whatever a sequence still under way does (a step that unlocks after its ending,
     // a delayed step that meets the ending).
-    void openGate();
+    void openGate() override;
     // The play's ending, once it has one: its name (empty for an ending without a name).
     const std::optional<std::string>& playEnding() const { return playEnding_; }
     // Whether the closing sequence is welcome on the way home: this play completed the last
@@ -96,20 +91,20 @@ public:
 
     // Whether the level is shown and takes no taps: a scripted sequence runs, or its ending
     // waits for its result panel. The tap ring shows it.
-    bool isBusy() const;
+    bool isBusy() const override;
 
     // Named objects of the current level scene.
-    engine::GameObject* GetObj(const std::string& name) const;
+    engine::GameObject* GetObj(const std::string& name) const override;
     void OpenObj(const std::string& name);
     void CloseObj(const std::string& name);
     void HidePlayer();
 
     // A group fades in and takes taps again, or fades out and lets taps through.
     void OpenImage(engine::Group& canvas);
-    void CloseImage(engine::Group& canvas);
+    void CloseImage(engine::Group& canvas) override;
     // The image on `obj` takes taps, or lets them through.
-    void OpenImageRaycast(engine::GameObject& obj);
-    void CloseImageRaycast(engine::GameObject& obj);
+    void OpenImageRaycast(engine::GameObject& obj) override;
+    void CloseImageRaycast(engine::GameObject& obj) override;
 
     // Buttons of the result panels and the play screen.
     void Next();
@@ -123,6 +118,8 @@ public:
     static void bind(engine::Binder<UIGameManager>& b);
 
 protected:
+    // Makes the registered controller (Instance) the answer of PlayState::current().
+    void awake() override;
     // The start of play.
     void start() override;
     // The dragged item's icon follows the finger.

@@ -17,7 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "game/core/ui_game_manager.h"
 #include "game/explore/state_digest.h"
 #include "game/hints/tutorial_panel.h"

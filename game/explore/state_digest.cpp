@@ -13,7 +13,7 @@
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "game/core/ui_game_manager.h"
 #include "game/inventory/item_grid.h"
 #include "game/inventory/item_pack.h"

@@ -5,8 +5,8 @@
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/button.h"
-#include "game/core/game_manager.h"
-#include "game/core/ui_game_manager.h"
+#include "game/base/game_state.h"
+#include "game/base/play_state.h"
 #include "game/hints/tip_content.h"
 
 namespace game {
@@ -15,19 +15,19 @@ namespace {
 // Hint texts of `level`; none when the game-wide manager is missing (a play scene started on
 // its own) or the table has no entry for the level.
 std::string hintOf(int level) {
-    if (!GameManager::Instance) return "";
-    return GameManager::Instance->GetTip(level).value_or("");
+    if (!GameState::current()) return "";
+    return GameState::current()->GetTip(level).value_or("");
 }
 
 std::string walkthroughOf(int level) {
-    if (!GameManager::Instance) return "";
-    return GameManager::Instance->GetGong(level).value_or("");
+    if (!GameState::current()) return "";
+    return GameState::current()->GetGong(level).value_or("");
 }
 
 }  // namespace
 
 void GetTipPanel::start() {
-    level = UIGameManager::Instance->currentLevel;
+    level = PlayState::get().currentLevel;
     setWalkthroughButtonEnabled(false);
     mask->setActive(true);
     gongText->text = walkthroughOf(level);

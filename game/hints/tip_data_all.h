@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "game/base/data_table_field.h"
+#include "game/base/table_reader.h"
 #include "game/hints/tip_data_grounp.h"
-#include "game/inventory/data_table_field.h"
-#include "game/inventory/table_reader.h"
 
 namespace game {
 

@@ -7,8 +7,8 @@
 #include "engine/core/world.h"
 #include "engine/store/store.h"
 #include "engine/tween/tweens.h"
-#include "game/core/constant.h"
-#include "game/core/ui_game_manager.h"
+#include "game/base/constant.h"
+#include "game/base/play_state.h"
 
 namespace game {
 namespace {
@@ -22,7 +22,7 @@ void Tutorial::start() {
     startPos = hand->worldPosition();
     // The hand starts on the item bar, which the play scene draws over the level scenes: it
     // moves to the top of the play screen, where the bar cannot hide it.
-    if (UIGameManager::Instance) hand->setParent(&UIGameManager::Instance->gameObject(), true);
+    if (PlayState::current()) hand->setParent(&PlayState::current()->playScreen(), true);
 }
 
 void Tutorial::onEnable() {
@@ -72,7 +72,7 @@ void Tutorial::HidePanel() {
 }
 
 void Tutorial::Action() {
-    UIGameManager& controller = *UIGameManager::Instance;
+    PlayState& controller = PlayState::get();
     if (!controller.isGameStart) return;
     controller.isGameStart = false;
     engine::Store& store = engine::Store::instance();

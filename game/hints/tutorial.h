@@ -6,7 +6,7 @@
 #include "engine/core/math.h"
 #include "engine/core/routine.h"
 #include "engine/tween/tween.h"
-#include "game/core/singleton1.h"
+#include "game/base/singleton1.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include "engine/core/game_object.h"
 #include "engine/store/store.h"
 #include "engine/tween/tweens.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "game/language/localization_manager.h"
 
 namespace game {

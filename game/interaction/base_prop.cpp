@@ -4,10 +4,10 @@
 #include "engine/core/game_object.h"
 #include "engine/ui/group.h"
 #include "engine/ui/image.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
+#include "game/base/play_state.h"
+#include "game/interaction/item_bar.h"
 #include "game/interaction/play_helpers.h"
-#include "game/inventory/item_grid.h"
-#include "game/inventory/item_pack.h"
 
 namespace game {
 namespace {
@@ -31,7 +31,7 @@ void BaseProp::start() {
 }
 
 engine::Color BaseProp::tint() const {
-    const UIGameManager* controller = UIGameManager::Instance.get();
+    const PlayState* controller = PlayState::current();
     return controller && controller->dropTarget() == gameObject().instanceId() ? kDropTargetTint
                                                                                : engine::Color{};
 }
@@ -45,7 +45,7 @@ void BaseProp::EnterAction() {
 // ---- named objects ------------------------------------------------------------------------
 
 engine::GameObject* BaseProp::GetObj(const std::string& name) const {
-    return UIGameManager::Instance->GetObj(name);
+    return PlayState::get().GetObj(name);
 }
 
 void BaseProp::OpenObj(const SceneTarget& target) {
@@ -69,30 +69,30 @@ void BaseProp::setPicture(const SceneTarget& target, Sprite picture) {
 }
 
 void BaseProp::CloseImage(const SceneTarget& target) {
-    UIGameManager::Instance->CloseImage(componentOf<engine::Group>(target.get(), "Group"));
+    PlayState::get().CloseImage(componentOf<engine::Group>(target.get(), "Group"));
 }
 
 void BaseProp::OpenImageRaycast(const SceneTarget& target) {
-    UIGameManager::Instance->OpenImageRaycast(target.get());
+    PlayState::get().OpenImageRaycast(target.get());
 }
 
 void BaseProp::CloseImageRaycast(const SceneTarget& target) {
-    UIGameManager::Instance->CloseImageRaycast(target.get());
+    PlayState::get().CloseImageRaycast(target.get());
 }
 
 // ---- the held item ------------------------------------------------------------------------
 
-ItemGrid* BaseProp::heldSlot() const {
-    return UIGameManager::Instance ? UIGameManager::Instance->currentItemGrid.get() : nullptr;
+ItemSlot* BaseProp::heldSlot() const {
+    return PlayState::current() ? PlayState::current()->heldSlot() : nullptr;
 }
 
 bool BaseProp::isHolding(int id) const {
-    const ItemGrid* slot = heldSlot();
+    const ItemSlot* slot = heldSlot();
     return slot && !slot->isEmpty() && slot->GetItem()->id() == id;
 }
 
 void BaseProp::TakeAway() {
-    ItemGrid* slot = heldSlot();
+    ItemSlot* slot = heldSlot();
     if (!slot) throw engine::DataError(type().name() + ": TakeAway with no item held");
     slot->TakeAway();
 }
@@ -117,7 +117,7 @@ void BaseProp::ConstainIdOver(int id, std::function<void()> play) {
 }
 
 bool BaseProp::putIntoBar(const SceneTarget& target) {
-    return ItemPack::Instance->PutIn(componentOf<Prop>(target.get(), "Prop"), nullptr);
+    return ItemBar::get().PutIn(componentOf<Prop>(target.get(), "Prop"), nullptr);
 }
 
 // ---- the gate, endings, effects -----------------------------------------------------------
@@ -127,11 +127,11 @@ bool BaseProp::isLocked() const {
 }
 
 void BaseProp::lock() {
-    UIGameManager::Instance->isGameStart = false;
+    PlayState::get().isGameStart = false;
 }
 
 void BaseProp::unlock() {
-    UIGameManager::Instance->openGate();
+    PlayState::get().openGate();
 }
 
 bool BaseProp::takeLock() {
@@ -141,11 +141,11 @@ bool BaseProp::takeLock() {
 }
 
 void BaseProp::GameOver(const std::string& name) {
-    UIGameManager::Instance->GameOver(name);
+    PlayState::get().GameOver(name);
 }
 
 void BaseProp::GameCompelete(const std::string& name) {
-    UIGameManager::Instance->GameCompelete(name);
+    PlayState::get().GameCompelete(name);
 }
 
 BaseProp::Ending::Ending(BaseProp& script, std::initializer_list<SceneTarget> hide,

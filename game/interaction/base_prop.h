@@ -22,7 +22,7 @@
 
 namespace game {
 
-class ItemGrid;
+class ItemSlot;
 
 // Base of every scripted object of a level: a character, an incense burner, a swarm of
 // bees. A drop of the held item on it runs its PlayAction, which tests the item's id and
@@ -206,7 +206,7 @@ protected:
     std::shared_ptr<const Prop> tempProp;
 
 private:
-    ItemGrid* heldSlot() const;
+    ItemSlot* heldSlot() const;
     ScriptTween owned(engine::Tween tween, Ease ease);
 };
 

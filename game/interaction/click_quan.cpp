@@ -4,12 +4,12 @@
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
 #include "engine/ui/image.h"
-#include "game/core/ui_game_manager.h"
+#include "game/base/play_state.h"
 
 namespace game {
 
 void ClickQuan::start() {
-    const bool busy = UIGameManager::Instance && UIGameManager::Instance->isBusy();
+    const bool busy = PlayState::current() && PlayState::current()->isBusy();
     const float seconds = busy ? kBusyRingSeconds : kRingSeconds;
     engine::Image* image = getComponent<engine::Image>();
     if (image && busy) image->color = kBusyTint;

@@ -1,7 +1,7 @@
 #include "game/interaction/drag_event.h"
 
+#include "game/base/play_state.h"
 #include "game/interaction/play_helpers.h"
-#include "game/inventory/item_grid.h"
 
 namespace game {
 
@@ -13,7 +13,7 @@ void DragEvent::onPointerEnter(const engine::PointerEvent&) {
 
 void DragEvent::PlayAction() {
     if (!isGameUnlocked()) return;
-    if (ItemGrid* held = UIGameManager::Instance->currentItemGrid.get()) held->TakeAway();
+    if (ItemSlot* held = PlayState::get().heldSlot()) held->TakeAway();
 }
 
 void DragEvent::bind(engine::Binder<DragEvent>& b) {

@@ -1,6 +1,6 @@
 #include "game/interaction/object_lists.h"
 
-#include "game/core/ui_game_manager.h"
+#include "game/base/play_state.h"
 
 namespace game {
 
@@ -13,11 +13,11 @@ void hideAll(const ObjectList& objects) {
 }
 
 void hitTestOnAll(const ObjectList& objects) {
-    for (const auto& object : objects) UIGameManager::Instance->OpenImageRaycast(*object);
+    for (const auto& object : objects) PlayState::get().OpenImageRaycast(*object);
 }
 
 void hitTestOffAll(const ObjectList& objects) {
-    for (const auto& object : objects) UIGameManager::Instance->CloseImageRaycast(*object);
+    for (const auto& object : objects) PlayState::get().CloseImageRaycast(*object);
 }
 
 }  // namespace game

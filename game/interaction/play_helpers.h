@@ -4,14 +4,14 @@
 
 #include "engine/core/component.h"
 #include "game/audio/sound_manager.h"
-#include "game/core/ui_game_manager.h"
+#include "game/base/play_state.h"
 
 namespace game {
 
 // The play controller's input gate is open: the player may act. A scene without the
 // controller counts as locked.
 inline bool isGameUnlocked() {
-    return UIGameManager::Instance && UIGameManager::Instance->isGameStart;
+    return PlayState::current() && PlayState::current()->isGameStart;
 }
 
 // Plays an effect when the sound manager exists (a play scene started on its own has none).
@@ -24,7 +24,7 @@ inline void playEffect(SoundType sound) {
 // registration; leaving the object does not clear it.
 inline void registerDropReaction(const engine::Component& receiver,
                                  std::function<void()> reaction) {
-    UIGameManager& controller = *UIGameManager::Instance;
+    PlayState& controller = PlayState::get();
     controller.enterAction = std::move(reaction);
     controller.enterId = receiver.gameObject().instanceId();
 }

@@ -2,8 +2,9 @@
 
 #include "engine/core/world.h"
 #include "engine/log/log.h"
+#include "game/base/play_state.h"
+#include "game/interaction/item_bar.h"
 #include "game/interaction/play_helpers.h"
-#include "game/inventory/item_pack.h"
 
 namespace game {
 
@@ -26,8 +27,8 @@ void Prop::onPointerClick(const engine::PointerEvent&) {
         case PropType::NEEDPICK:
             // The object stays as it is and gives its item once, whether or not the bar
             // had room for it.
-            UIGameManager::Instance->OpenTipPanel(itemSprite, nullptr);
-            ItemPack::Instance->PutIn(*this, nullptr);
+            PlayState::get().OpenTipPanel(itemSprite, nullptr);
+            ItemBar::get().PutIn(*this, nullptr);
             propType = PropType::NOTPICK;
             break;
         case PropType::NOTPICK:
@@ -37,9 +38,9 @@ void Prop::onPointerClick(const engine::PointerEvent&) {
 
 void Prop::pickUp() {
     // A full bar leaves the prop where it is, to be tapped again later.
-    if (!ItemPack::Instance->PutIn(*this, nullptr)) return;
+    if (!ItemBar::get().PutIn(*this, nullptr)) return;
     if (canvas)
-        UIGameManager::Instance->CloseImage(*canvas);
+        PlayState::get().CloseImage(*canvas);
     else if (obj)
         world()->destroy(obj.get());
     else

@@ -7,8 +7,8 @@
 #include "engine/input/pointer_handlers.h"
 #include "engine/resources/resource_fields.h"
 #include "engine/ui/group.h"
+#include "game/base/item.h"
 #include "game/interaction/prop_type.h"
-#include "game/inventory/item.h"
 
 namespace game {
 

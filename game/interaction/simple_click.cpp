@@ -1,13 +1,13 @@
 #include "game/interaction/simple_click.h"
 
 #include "engine/core/world.h"
-#include "game/inventory/item_pack.h"
+#include "game/interaction/item_bar.h"
 
 namespace game {
 
 void SimpleClick::onPointerClick(const engine::PointerEvent&) {
     if (isLocked()) return;
-    if (prop) ItemPack::Instance->PutIn(*prop, nullptr);
+    if (prop) ItemBar::get().PutIn(*prop, nullptr);
     showAll(showItems);
     hitTestOnAll(showRaycasts);
     hitTestOffAll(hideRaycasts);

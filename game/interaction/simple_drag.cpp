@@ -1,7 +1,7 @@
 #include "game/interaction/simple_drag.h"
 
 #include "engine/core/world.h"
-#include "game/inventory/item_pack.h"
+#include "game/interaction/item_bar.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void SimpleDrag::PlayAction() {
     if (isVoice) effect(soundType);
     TakeAway();
     showAll(showItem);
-    if (prop) ItemPack::Instance->PutIn(*prop, nullptr);
+    if (prop) ItemBar::get().PutIn(*prop, nullptr);
     hitTestOnAll(showRaycast);
     hitTestOffAll(hideRaycast);
     hideAll(hideItem);

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/resources/picture.h"
-#include "game/inventory/table_reader.h"
+#include "game/base/table_reader.h"
 
 namespace game {
 

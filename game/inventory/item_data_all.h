@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "engine/core/errors.h"
-#include "game/inventory/data_table_field.h"
+#include "game/base/data_table_field.h"
+#include "game/base/table_reader.h"
 #include "game/inventory/item_grounp.h"
-#include "game/inventory/table_reader.h"
 
 namespace game {
 

@@ -4,7 +4,8 @@
 #include "engine/core/game_object.h"
 #include "engine/log/log.h"
 #include "engine/tween/tweens.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
+#include "game/base/play_state.h"
 #include "game/interaction/play_helpers.h"
 #include "game/inventory/item_pack.h"
 
@@ -45,7 +46,7 @@ std::optional<Item> ItemGrid::TakeAway() {
     engine::Image& icon = GetIcon();
     icon.picture = nullptr;
     icon.setEnabled(false);
-    if (UIGameManager::Instance) UIGameManager::Instance->HideItemPack();
+    if (PlayState::current()) PlayState::current()->HideItemPack();
     return taken;
 }
 
@@ -74,7 +75,7 @@ void ItemGrid::onDrag(const engine::PointerEvent& event) {
     PointerEvents::onDrag(event);
     // Under the drag layer the slot, and so its icon, draws over the scene and the bar.
     gameObject().setParent(&*ItemPack::Instance->DragTrans);
-    if (isGameUnlocked()) UIGameManager::Instance->currentItemGrid = this;
+    if (isGameUnlocked()) PlayState::get().currentItemGrid = this;
 }
 
 void ItemGrid::onPointerUp(const engine::PointerEvent& event) {
@@ -109,7 +110,7 @@ void ItemGrid::onEndDrag(const engine::PointerEvent& event) {
 
 void ItemGrid::dropOn(engine::GameObject* target) {
     if (!target) return;
-    UIGameManager& controller = *UIGameManager::Instance;
+    PlayState& controller = PlayState::get();
     if (target->compareTag(Constant::InteractionTag) &&
         target->instanceId() == controller.enterId && controller.enterAction) {
         // The reaction reads and takes the held item: this slot is still the held one. It
@@ -127,7 +128,7 @@ void ItemGrid::dropOn(engine::GameObject* target) {
 
 void ItemGrid::letGo() {
     engine::GameObject& icon = GetIcon().gameObject();
-    if (UIGameManager::Instance) UIGameManager::Instance->currentItemGrid = nullptr;
+    if (PlayState::current()) PlayState::current()->currentItemGrid = nullptr;
     if (isEmpty()) {  // taken: the icon is hidden, and waits in place for the next item
         icon.setLocalScale(engine::Vec3::one());
         icon.setLocalPosition({0, 0, 0});

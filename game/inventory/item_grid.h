@@ -6,8 +6,9 @@
 
 #include "engine/input/pointer_events.h"
 #include "engine/ui/image.h"
+#include "game/base/item.h"
+#include "game/base/item_slot.h"
 #include "game/interaction/prop.h"
-#include "game/inventory/item.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ namespace game {
 // then its own handling; drag movements reach the bound operations only while the slot holds
 // an item. The slot's object needs an Image that takes the press; the icon lets the pointer
 // through (ItemGrid turns its hitTest off), so the finger enters what lies under it.
-class ItemGrid : public engine::PointerEvents {
+class ItemGrid : public engine::PointerEvents, public ItemSlot {
     ENGINE_COMPONENT(ItemGrid, engine::PointerEvents)
 public:
     // A pressed item's icon pops up this far above its slot, in world units (57.6 canvas
@@ -31,22 +32,22 @@ public:
     // An item that nothing takes flies back into its slot in this many seconds.
     static constexpr float kFlyHomeSeconds = 0.25f;
 
-    bool isEmpty() const { return !_item; }
+    bool isEmpty() const override { return !_item; }
 
     // Fills the slot with `prop`'s item and picture. A slot already holding an item logs
     // "道具格子无空位！" and takes the new one all the same; the bar fills empty slots only.
     ItemGrid& PutIn(const Prop& prop);
     // Empties the slot and answers what it held; the record of the prop it came from stays
     // until the slot is filled again. The whole bar hides once nothing is left in it.
-    std::optional<Item> TakeAway();
+    std::optional<Item> TakeAway() override;
     // The held item's name is `name`; false for an empty slot.
     bool Contains(const std::string& name) const;
 
-    const Item* GetItem() const { return _item ? &*_item : nullptr; }
+    const Item* GetItem() const override { return _item ? &*_item : nullptr; }
     // The slot's icon image; a slot without one is a data error.
     engine::Image& GetIcon();
     // The record of the prop the slot was last filled from, or none.
-    const std::shared_ptr<const Prop>& GetProp() const { return prop; }
+    const std::shared_ptr<const Prop>& GetProp() const override { return prop; }
 
     void onPointerDown(const engine::PointerEvent& event) override;
     void onBeginDrag(const engine::PointerEvent& event) override;

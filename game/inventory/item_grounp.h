@@ -2,8 +2,8 @@
 
 #include <vector>
 
+#include "game/base/table_reader.h"
 #include "game/inventory/item_data.h"
-#include "game/inventory/table_reader.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/store/store.h"
-#include "game/inventory/table_entries.h"
+#include "game/base/table_entries.h"
 
 namespace game {
 

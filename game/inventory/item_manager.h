@@ -6,7 +6,7 @@
 
 #include "engine/core/binder.h"
 #include "engine/resources/picture.h"
-#include "game/core/singleton1.h"
+#include "game/base/singleton1.h"
 #include "game/inventory/item_data_all.h"
 #include "game/inventory/item_grounp.h"
 

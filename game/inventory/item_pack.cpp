@@ -3,8 +3,8 @@
 #include "engine/core/errors.h"
 #include "engine/store/store.h"
 #include "engine/tween/tweens.h"
-#include "game/core/game_manager.h"
-#include "game/core/ui_game_manager.h"
+#include "game/base/game_state.h"
+#include "game/base/play_state.h"
 #include "game/inventory/item_manager.h"
 
 namespace game {
@@ -18,6 +18,7 @@ constexpr int kMergedPictureOffset = 100;
 
 void ItemPack::awake() {
     Singleton1::awake();
+    answerWith<ItemPack>();
     gameObject().setActive(false);
 }
 
@@ -41,7 +42,7 @@ bool ItemPack::PutIn(const Prop& prop, std::function<void()> backCall) {
         OpenTip();
         return false;
     }
-    UIGameManager::Instance->OpenTipPanel(prop.itemSprite, std::move(backCall));
+    PlayState::get().OpenTipPanel(prop.itemSprite, std::move(backCall));
     slot->PutIn(prop);
     return true;
 }
@@ -54,13 +55,13 @@ bool ItemPack::PutIn(const Prop& prop, bool isShowTip, std::function<void()> bac
         invoke([this] { CloseTip(); }, "CloseTip", kQuietTipCloseDelay);
         return false;
     }
-    if (isShowTip) UIGameManager::Instance->OpenTipPanel(prop.itemSprite, std::move(backCall));
+    if (isShowTip) PlayState::get().OpenTipPanel(prop.itemSprite, std::move(backCall));
     slot->PutIn(prop);
     return true;
 }
 
 void ItemPack::PutInMerge(const Prop& prop) {
-    ItemGrid& dragged = *UIGameManager::Instance->currentItemGrid;
+    ItemGrid& dragged = *PlayState::get().currentItemGrid;
     MergeItemGrid& merge = *mergeItem;
     if (merge.isEmpty()) {
         merge.PutIn(prop);
@@ -70,7 +71,7 @@ void ItemPack::PutInMerge(const Prop& prop) {
     const int waitingId = merge.GetProp()->id;
     const int droppedId = dragged.GetItem()->id();
     const int mergedId =
-        GameManager::Instance ? GameManager::Instance->MergeResult(waitingId, droppedId) : 0;
+        GameState::current() ? GameState::current()->MergeResult(waitingId, droppedId) : 0;
     if (mergedId <= 0) return;  // not a pair: both stay where they are
     // Looked up before anything leaves the bar, so a result without a picture in the table
     // abandons the merge with both items still there.

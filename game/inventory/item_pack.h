@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "engine/core/binder.h"
-#include "game/core/singleton1.h"
+#include "game/base/singleton1.h"
+#include "game/interaction/item_bar.h"
 #include "game/interaction/prop.h"
 #include "game/inventory/item_grid.h"
 #include "game/inventory/merge_item_grid.h"
@@ -20,8 +21,8 @@ namespace game {
 // Scene data: "itemGrids" (the slots, in fill order: a new item goes into the first empty
 // one, whatever order they are drawn in), "mergeItem" (the merge slot, not one of them),
 // "DragTrans" (a layer above the scene that a dragged slot moves under) and "tip" (the
-// bar-full notice).
-class ItemPack : public Singleton1<ItemPack> {
+// bar-full notice). It registers itself as the props' ItemBar.
+class ItemPack : public Singleton1<ItemPack>, public ItemBar {
     ENGINE_COMPONENT(ItemPack, Singleton1<ItemPack>)
 public:
     // The bar-full notice grows in, stays, and shrinks away: 2.5 s on screen in all.
@@ -39,7 +40,7 @@ public:
     // Puts `prop`'s item into the first empty slot and shows the item-obtained popup, whose
     // tap then runs `backCall`. A full bar shows the bar-full notice and answers false. The
     // item counts as obtained ("Item" + id in the store) either way.
-    bool PutIn(const Prop& prop, std::function<void()> backCall);
+    bool PutIn(const Prop& prop, std::function<void()> backCall) override;
     // The same with the popup only when `isShowTip`; a full bar's notice closes sooner.
     bool PutIn(const Prop& prop, bool isShowTip, std::function<void()> backCall);
     // The held slot (the play controller's currentItemGrid, whose record `prop` is) dropped

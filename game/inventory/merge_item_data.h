@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "game/inventory/table_reader.h"
+#include "game/base/table_reader.h"
 
 namespace game {
 

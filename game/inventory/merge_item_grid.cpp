@@ -1,6 +1,6 @@
 #include "game/inventory/merge_item_grid.h"
 
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "game/inventory/item_pack.h"
 
 namespace game {

@@ -2,9 +2,9 @@
 
 #include <vector>
 
-#include "game/inventory/data_table_field.h"
+#include "game/base/data_table_field.h"
+#include "game/base/table_reader.h"
 #include "game/inventory/merge_item_data.h"
-#include "game/inventory/table_reader.h"
 
 namespace game {
 

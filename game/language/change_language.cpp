@@ -4,8 +4,8 @@
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/store/store.h"
-#include "game/core/constant.h"
-#include "game/core/game_manager.h"
+#include "game/base/constant.h"
+#include "game/base/game_state.h"
 #include "game/language/localization_manager.h"
 
 namespace game {
@@ -42,7 +42,7 @@ void ChangeLanguage::onEnable() {
 
 void ChangeLanguage::change(std::string_view code) {
     engine::Store::instance().setString(Constant::Language, code);
-    GameManager::Instance->Reset();
+    GameState::get().Reset();
     world()->loadScene(Constant::InitScene);
 }
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 
 namespace game {
 

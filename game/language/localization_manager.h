@@ -5,7 +5,7 @@
 #include <unordered_map>
 
 #include "engine/core/binder.h"
-#include "game/core/singleton1.h"
+#include "game/base/singleton1.h"
 #include "game/language/language_data.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "engine/tween/tweens.h"
 #include "game/achievements/achievement_manager.h"
 #include "game/audio/sound_manager.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "game/core/game_manager.h"
 #include "game/screens/pop_in.h"
 

@@ -3,7 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/store/store.h"
 #include "game/audio/sound_manager.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "game/core/game_manager.h"
 #include "game/screens/pop_in.h"
 

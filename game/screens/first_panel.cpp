@@ -3,7 +3,7 @@
 #include "engine/core/errors.h"
 #include "engine/store/store.h"
 #include "engine/tween/tweens.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "game/core/ui_game_manager.h"
 
 namespace game {

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/resources/picture.h"
-#include "game/inventory/data_table_field.h"
-#include "game/inventory/table_reader.h"
+#include "game/base/data_table_field.h"
+#include "game/base/table_reader.h"
 
 namespace game {
 

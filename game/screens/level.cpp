@@ -10,7 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "game/achievements/achievement_manager.h"
 #include "game/audio/sound_manager.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "game/core/game_manager.h"
 #include "game/language/language_choice.h"
 #include "game/language/localization_manager.h"

@@ -1,6 +1,6 @@
 #include "game/screens/loading_test.h"
 
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 
 namespace game {
 

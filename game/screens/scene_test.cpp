@@ -3,7 +3,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/world.h"
 #include "engine/ui/camera.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "engine/store/store.h"
 #include "game/audio/sound_manager.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "game/core/game_manager.h"
 
 namespace game {

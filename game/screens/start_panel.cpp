@@ -3,9 +3,9 @@
 #include "engine/system/system_services.h"
 #include "game/ads/admob_interface.h"
 #include "game/audio/sound_manager.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
+#include "game/base/settings.h"
 #include "game/core/game_manager.h"
-#include "game/core/settings.h"
 
 namespace game {
 namespace {

@@ -6,7 +6,7 @@
 #include "game/achievements/achievement_manager.h"
 #include "game/ads/admob_interface.h"
 #include "game/audio/sound_manager.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "game/core/ui_game_manager.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "game/inventory/table_entries.h"
+#include "game/base/table_entries.h"
 
 namespace game {
 namespace {

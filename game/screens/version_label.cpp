@@ -3,7 +3,7 @@
 #include "engine/core/errors.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/text.h"
-#include "game/core/build_info.h"
+#include "game/base/build_info.h"
 
 namespace game {
 

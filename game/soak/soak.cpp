@@ -16,7 +16,7 @@
 #include "engine/render/offscreen_canvas.h"
 #include "engine/store/store.h"
 #include "engine/system/system_services.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "game/core/ui_game_manager.h"
 #include "game/explore/state_digest.h"
 #include "game/scenario/play_state.h"

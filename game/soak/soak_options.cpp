@@ -2,7 +2,7 @@
 
 #include <sstream>
 
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "game/scenario/scenario_numbers.h"
 
 namespace game {

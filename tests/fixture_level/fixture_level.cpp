@@ -14,7 +14,7 @@
 #include "engine/resources/data_files.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_library.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "tests/fixture_level/broken_variants.h"
 #include "tests/fixture_level/fixture_scripts.h"
 #include "tests/support/data_overlay.h"

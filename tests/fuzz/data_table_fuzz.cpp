@@ -8,13 +8,13 @@
 #include "engine/core/errors.h"
 #include "engine/log/log.h"
 #include "game/achievements/achievement_all.h"
+#include "game/base/data_table_field.h"
+#include "game/core/level_icon_grounp.h"
 #include "game/hints/tip_data_all.h"
-#include "game/inventory/data_table_field.h"
 #include "game/inventory/item_data_all.h"
 #include "game/inventory/merge_item_grounp.h"
 #include "game/language/language_data.h"
 #include "game/screens/game_url.h"
-#include "game/screens/level_icon_grounp.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

@@ -18,7 +18,7 @@
 #include "game/ads/desktop_native_app.h"
 #include "game/ads/gdt_ad.h"
 #include "game/ads/ttad_manager.h"
-#include "game/core/settings.h"
+#include "game/base/settings.h"
 #include "game/game_components.h"
 #include "tests/support/local_http_server.h"
 

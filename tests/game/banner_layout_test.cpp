@@ -19,7 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/ad_overlay.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "game/core/ui_game_manager.h"
 #include "tests/game/level_scenario_fixture.h"
 

@@ -6,7 +6,7 @@
 #include "game/audio/sound_manager.h"
 #include "game/audio/sound_register.h"
 #include "game/core/game_manager.h"
-#include "game/core/game_setup.h"
+#include "game/game_setup.h"
 #include "game/inventory/item_manager.h"
 #include "game/language/change_language.h"
 #include "game/language/localization_manager.h"

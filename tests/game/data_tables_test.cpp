@@ -10,7 +10,7 @@
 #include "engine/scene/scene_file.h"
 #include "game/achievements/achievement_all.h"
 #include "game/achievements/achievement_manager.h"
-#include "game/core/constant.h"
+#include "game/base/constant.h"
 #include "game/inventory/item_data_all.h"
 #include "game/inventory/item_manager.h"
 #include "game/inventory/merge_item_grounp.h"

@@ -5,7 +5,7 @@
 #include "engine/ui/camera.h"
 #include "game/ads/admob_interface.h"
 #include "game/audio/sound_manager.h"
-#include "game/core/settings.h"
+#include "game/base/settings.h"
 #include "tests/game/spine_fixture.h"
 
 namespace {

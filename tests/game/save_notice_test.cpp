@@ -10,8 +10,8 @@
 
 #include "engine/store/store.h"
 #include "engine/ui/text.h"
-#include "game/core/game_setup.h"
 #include "game/core/save_notice.h"
+#include "game/game_setup.h"
 #include "tests/game/spine_fixture.h"
 
 namespace {

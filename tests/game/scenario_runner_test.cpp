@@ -15,7 +15,7 @@
 #include "engine/log/log.h"
 #include "engine/scene/scene_file.h"
 #include "engine/scene/scene_library.h"
-#include "game/core/settings.h"
+#include "game/base/settings.h"
 #include "game/scenario/scenario_file.h"
 #include "game/scenario/scenario_parser.h"
 

@@ -2,8 +2,8 @@
 #include <vector>
 
 #include "game/audio/sound_manager.h"
+#include "game/base/settings.h"
 #include "game/core/game_manager.h"
-#include "game/core/settings.h"
 #include "game/core/ui_game_manager.h"
 #include "game/screens/start_game.h"
 #include "tests/game/start_scene_fixture.h"

@@ -1,6 +1,8 @@
-#include "game/core/singleton1.h"
+#include "game/base/singleton1.h"
 
+#include "engine/core/errors.h"
 #include "engine/core/registry.h"
+#include "game/base/registered.h"
 #include "tests/game/spine_fixture.h"
 
 namespace {
@@ -80,6 +82,47 @@ TEST_F(SingletonTest, InstanceAwakeFindsAShownComponentOnly) {
     ASSERT_NE(found, nullptr);
     EXPECT_EQ(found->gameObject().name(), "shown");
     EXPECT_EQ(SingletonProbe::Instance.get(), found);
+}
+
+// What a subsystem below a manager sees of it.
+class ProbeState : public game::Registered<ProbeState> {
+public:
+    virtual std::string owner() const = 0;
+
+protected:
+    ~ProbeState() = default;
+};
+
+// A manager that answers for its state the way the play controller and the game-wide manager
+// do.
+class ProbeManager : public game::Singleton1<ProbeManager>, public ProbeState {
+    ENGINE_COMPONENT(ProbeManager, game::Singleton1<ProbeManager>)
+public:
+    std::string owner() const override { return gameObject().name(); }
+
+protected:
+    void awake() override {
+        Singleton1::awake();
+        answerWith<ProbeManager>();
+    }
+};
+
+// The interface is what the manager's Instance is, through scene loads: the subsystems below
+// read what they read before they had the interface.
+TEST_F(SingletonTest, AnInterfaceAnswersWithItsManagersInstanceAndNoneIsADataError) {
+    engine::Registry::add<ProbeManager>();
+    scenes["Play"] = {
+        {"objects", {{{"name", "controller"}, {"components", {{{"type", "ProbeManager"}}}}}}}};
+    scenes["Other"] = {{"objects", Json::array()}};
+    load("Play");
+    ASSERT_NE(ProbeState::current(), nullptr);
+    EXPECT_EQ(ProbeState::get().owner(), "controller");
+    load("Other");
+    EXPECT_EQ(ProbeState::current(), nullptr);
+    EXPECT_THROW(ProbeState::get(), engine::DataError);
+    load("Play");
+    ASSERT_TRUE(ProbeManager::Instance) << "the next scene's manager registers anew";
+    EXPECT_EQ(ProbeState::current(), static_cast<ProbeState*>(ProbeManager::Instance.get()));
 }
 
 }  // namespace

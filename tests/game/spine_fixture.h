@@ -18,7 +18,7 @@
 #include "engine/scene/scene_library.h"
 #include "engine/store/store.h"
 #include "engine/system/system_services.h"
-#include "game/core/settings.h"
+#include "game/base/settings.h"
 #include "game/game_components.h"
 #include "game/scenario/scene_query.h"
 #include "tests/support/local_http_server.h"

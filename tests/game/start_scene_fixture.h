@@ -12,7 +12,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/ads/desktop_native_app.h"
-#include "game/core/game_setup.h"
+#include "game/game_setup.h"
 #include "tests/game/spine_fixture.h"
 
 // The game's own scenes (data/scenes), booted as the app starts with the desktop native part,

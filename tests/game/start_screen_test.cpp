@@ -4,8 +4,8 @@
 
 #include "engine/log/log.h"
 #include "game/audio/sound_manager.h"
+#include "game/base/settings.h"
 #include "game/core/game_manager.h"
-#include "game/core/settings.h"
 #include "game/core/ui_game_manager.h"
 #include "game/language/change_language.h"
 #include "game/language/localization_manager.h"

@@ -1,4 +1,4 @@
-#include "game/inventory/data_table_field.h"
+#include "game/base/data_table_field.h"
 
 #include <nlohmann/json.hpp>
 

@@ -1,4 +1,4 @@
-#include "game/core/game_setup.h"
+#include "game/game_setup.h"
 
 #include "engine/app/engine.h"
 #include "game/core/helper.h"

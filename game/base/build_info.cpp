@@ -1,4 +1,4 @@
-#include "game/core/build_info.h"
+#include "game/base/build_info.h"
 
 // The three values come from game/CMakeLists.txt, for this file only, so that a new version
 // recompiles one file.

@@ -1,4 +1,4 @@
-#include "game/inventory/table_reader.h"
+#include "game/base/table_reader.h"
 
 #include <cstdint>
 #include <limits>

@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/core/field_traits.h"
-#include "game/inventory/table_reader.h"
+#include "game/base/table_reader.h"
 
 namespace game {
 

@@ -1,4 +1,4 @@
-#include "game/core/settings.h"
+#include "game/base/settings.h"
 
 #include <nlohmann/json.hpp>
 #include <optional>
