@@ -132,6 +132,7 @@ void Store::close() {
     if (store.database_ && !store.memoryCopy_ && store.unrested_) {
         store.database_->setBusyTimeout(kCloseWaitMilliseconds);
         store.database_->checkpoint();
+        storeSaved();
     }
     store.memoryCopy_.reset();
     store.unsavedWrites_.clear();
@@ -142,7 +143,12 @@ void Store::close() {
 
 void Store::update() {
     if (memoryCopy_ && database_ && retryIsDue()) writeMemoryCopyBack(0);
-    if (!memoryCopy_ && unrested_ && database_ && database_->checkpoint()) unrested_ = false;
+    // The files are at rest once the log is emptied into the store: the moment a platform that
+    // copies them elsewhere (a web page) takes a copy that no later step of this frame changes.
+    if (!memoryCopy_ && unrested_ && database_ && database_->checkpoint()) {
+        unrested_ = false;
+        storeSaved();
+    }
 }
 
 void Store::moveToMemory() {
@@ -300,10 +306,7 @@ void Store::writeMemoryCopyBack(int waitMilliseconds) {
     while (applied < unsavedWrites_.size() && unsavedWrites_[applied](*database_).ok()) ++applied;
     database_->setBusyTimeout(0);
     unsavedWrites_.erase(unsavedWrites_.begin(), unsavedWrites_.begin() + ptrdiff_t(applied));
-    if (applied > 0) {
-        unrested_ = true;
-        storeSaved();
-    }
+    if (applied > 0) unrested_ = true;
     if (!unsavedWrites_.empty()) return;  // the player was told already
     memoryCopy_.reset();
     persistent_ = true;
@@ -324,10 +327,7 @@ bool Store::write(Write change) {
     if (db == nullptr) return false;
     StoreDatabase::WriteResult result = change(*db);
     if (result.ok()) {
-        if (persistent_) {
-            unrested_ = true;
-            storeSaved();
-        }
+        if (persistent_) unrested_ = true;
         return persistent_;
     }
     if (!persistent_) {

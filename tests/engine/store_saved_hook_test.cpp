@@ -1,7 +1,7 @@
 // The store's saved hook, with which a web page copies its files into the browser's storage
-// after each save: called once for every write that reached the file, never for one kept only
-// in memory. And the place the page names when the browser refuses its storage (a folder under
-// a plain file) runs the store from memory with a problem to tell the player.
+// after each save: called once the files are at rest after writes that reached them, never for
+// a write kept only in memory. And the place the page names when the browser refuses its storage (a
+// folder under a plain file) runs the store from memory with a problem to tell the player.
 
 #include <stdlib.h>
 
@@ -42,7 +42,7 @@ protected:
     int saves_ = 0;
 };
 
-TEST_F(StoreSavedHookTest, EveryWriteThatReachesTheFileIsReportedOnce) {
+TEST_F(StoreSavedHookTest, AFrameThatWroteReportsOnceItsFilesAreAtRest) {
     ASSERT_TRUE(Store::open(directory_ / "store.sqlite"));
     Store& store = Store::instance();
     const std::function<bool()> writes[] = {
@@ -54,11 +54,19 @@ TEST_F(StoreSavedHookTest, EveryWriteThatReachesTheFileIsReportedOnce) {
     for (const auto& write : writes) {
         const int before = saves_;
         EXPECT_TRUE(write());
-        EXPECT_EQ(saves_, before + 1);
+        EXPECT_TRUE(write());
+        EXPECT_EQ(saves_, before) << "not while the log still holds the writes";
+        store.update();  // the end of the frame
+        EXPECT_EQ(saves_, before + 1) << "once for the frame's writes";
+        EXPECT_EQ(fs::file_size(directory_ / "store.sqlite-wal"), 0u) << "at rest";
     }
     store.hasKey("b");
     store.getInt("b");
+    store.update();
     EXPECT_EQ(saves_, 4) << "reads save nothing";
+    store.setInt("c", 3);
+    Store::close();
+    EXPECT_EQ(saves_, 5) << "the close leaves the files at rest too";
 }
 
 TEST_F(StoreSavedHookTest, AStoreWithoutAFileReportsNoSaveAndTellsThePlayer) {
