@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/web/http_get.h"
 
@@ -51,11 +53,22 @@ public:
 
 private:
     friend class HttpGet;
-    // Moves every transfer along without waiting, and settles those that libcurl reports ended.
+    // What the platform's transfers do (http_transfers.cpp, http_transfers_emscripten.cpp):
+    // start `request`'s transfer, or why it cannot start;
+    static std::optional<std::string> startTransfer(HttpGet& request, double timeoutSeconds);
+    // move every transfer along without waiting, and settle those that ended;
     static void advanceTransfers();
-    // Moves the transfers along until `request`'s has ended.
-    static void waitForTransfer(const HttpGet& request);
-    // Takes a running request out of the multi handle; returns the registry's reference so the
+    // end the transfer of a request whose delivery is due (the desktop waits for it, for at
+    // most its time-out);
+    static void endDueTransfer(HttpGet& request);
+    // take a running transfer out before its request is dropped;
+    static void stopTransfer(HttpGet& request);
+    // free what the transfers hold, once every request is gone.
+    static void releaseTransfers();
+
+    // The requests not yet delivered.
+    static const std::vector<std::shared_ptr<HttpGet>>& requests();
+    // Takes `request` out of the running requests; returns the registry's reference so the
     // request outlives the call.
     static std::shared_ptr<HttpGet> remove(HttpGet& request);
 };
